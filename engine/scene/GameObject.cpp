@@ -1,0 +1,61 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/Scene.h"
+
+#include <cassert>
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    assert(Scene::Active() && "no active scene");
+    return Scene::Active()->CreateObject(std::move(name), parent, false);
+}
+
+GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
+    assert(Scene::Active() && "no active scene");
+    return Scene::Active()->CreateObject(std::move(name), parent, true);
+}
+
+GameObject::GameObject(Scene& scene, std::string name, bool rect)
+    : _scene(&scene), _name(std::move(name)), _instanceId(Scene::NextInstanceId()) {
+    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    _transform = t.get();
+    _transform->Attach(this);
+    _components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::AddComponentImpl(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->Attach(this);
+    _components.push_back(std::move(component));
+    c->Refresh();
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) {
+        return;
+    }
+    _activeSelf = active;
+    RefreshHierarchy();
+}
+
+void GameObject::RefreshHierarchy() {
+    Transform* p = _transform->parent();
+    bool now = _activeSelf && (!p || p->gameObject()._activeInHierarchy);
+    if (now == _activeInHierarchy) {
+        return;
+    }
+    _activeInHierarchy = now;
+    // By index: a lifecycle call may add components to this object.
+    for (size_t i = 1; i < _components.size(); ++i) {
+        _components[i]->Refresh();
+    }
+    auto children = _transform->children();
+    for (Transform* child : children) {
+        child->gameObject().RefreshHierarchy();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/tasks/Task.h"
+
+#include "engine/core/Application.h"
+
+#include <cassert>
+
+namespace engine {
+
+namespace {
+Application& app() {
+    Application* a = Application::Current();
+    assert(a && "tasks need a running Application");
+    return *a;
+}
+} // namespace
+
+void DelayAwaiter::await_suspend(std::coroutine_handle<> h) const {
+    Application& a = app();
+    a.tasks().AddDelay(h, ms / 1000.0, a.time().frameCount);
+}
+
+void NextFrameAwaiter::await_suspend(std::coroutine_handle<> h) const {
+    Application& a = app();
+    a.tasks().AddNextFrame(h, a.time().frameCount);
+}
+
+void WaitUntilAwaiter::await_suspend(std::coroutine_handle<> h) {
+    Application& a = app();
+    a.tasks().AddCondition(h, std::move(condition), a.time().frameCount);
+}
+
+namespace {
+struct TimerAwaiter {
+    double due;
+    CancellationToken token;
+    bool cancelled = false;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) {
+        Application& a = app();
+        a.tasks().AddTimer(h, due, token, &cancelled, a.time().frameCount);
+    }
+    bool await_resume() const noexcept { return !cancelled; }
+};
+
+} // namespace
+
+Task<bool> TimerDelay(int ms, CancellationToken token) {
+    if (ms <= 0) {
+        co_return true;
+    }
+    if (token.IsCancellationRequested()) {
+        co_return false;
+    }
+    co_return co_await TimerAwaiter{app().clock().NowMs() + ms, token};
+}
+
+} // namespace engine
