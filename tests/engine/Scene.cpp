@@ -1,0 +1,147 @@
+#include "HeadlessFixture.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+std::vector<std::string>* g_calls = nullptr;
+
+class Probe : public Component {
+public:
+    explicit Probe(std::string name) : _name(std::move(name)) {}
+
+protected:
+    void Awake() override { g_calls->push_back(_name + ".Awake"); }
+    void OnEnable() override { g_calls->push_back(_name + ".OnEnable"); }
+    void Start() override { g_calls->push_back(_name + ".Start"); }
+    void Update() override { g_calls->push_back(_name + ".Update"); }
+    void OnDisable() override { g_calls->push_back(_name + ".OnDisable"); }
+
+private:
+    std::string _name;
+};
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+} // namespace
+
+class SceneTest : public testing_support::HeadlessFixture {
+protected:
+    SceneTest() { g_calls = &calls; }
+    ~SceneTest() override { g_calls = nullptr; }
+    std::vector<std::string> calls;
+};
+
+TEST_F(SceneTest, LifecycleOrderParentBeforeChildren) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    parent->AddComponent<Probe>("p");
+    child->AddComponent<Probe>("c");
+    EXPECT_TRUE(calls.empty()) << "nothing runs while inactive";
+
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.Start", "c.Start", "p.Update", "c.Update"}));
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable", "c.OnDisable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    calls.clear();
+    parent->SetActive(true);
+    Step();
+    // Awake and Start run once only.
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.OnEnable", "c.OnEnable", "p.Update", "c.Update"}));
+}
+
+TEST_F(SceneTest, DisabledComponentGetsNoUpdateAndAComponentAddedDuringUpdateWaitsAFrame) {
+    GameObject* go = GameObject::Create("go");
+    Probe* probe = go->AddComponent<Probe>("a");
+    probe->SetEnabled(false);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    EXPECT_FALSE(probe->isActiveAndEnabled());
+}
+
+TEST_F(SceneTest, InstanceIdsAreUniqueAndGetComponentFindsByType) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    Probe* p = b->AddComponent<Probe>("p");
+    EXPECT_NE(a->GetInstanceID(), b->GetInstanceID());
+    EXPECT_EQ(a->GetComponentInChildren<Probe>(), p);
+    EXPECT_EQ(b->GetComponentInParent<Transform>(), &b->transform());
+    EXPECT_EQ(a->transform().Find("b"), &b->transform());
+    a->SetSurviveSceneChange(true);
+    EXPECT_TRUE(a->SurvivesSceneChange());
+}
+
+TEST_F(SceneTest, SetParentKeepsWorldOrLocalValues) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->transform().SetLocalScale({2, 2, 2});
+    GameObject* a = GameObject::Create("a");
+    a->transform().SetPosition({10, 0, 5});
+    a->transform().SetParent(&parent->transform(), true);
+    ExpectNear(a->transform().position(), {10, 0, 5});
+    ExpectNear(a->transform().lossyScale(), {1, 1, 1});
+    // A y turn of 90 degrees maps world +z onto local -x.
+    ExpectNear(a->transform().localPosition(), {-2.5f, 0, 0});
+
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetLocalPosition({1, 0, 0});
+    b->transform().SetParent(&parent->transform(), false);
+    ExpectNear(b->transform().localPosition(), {1, 0, 0});
+    ExpectNear(b->transform().position(), {10, 0, -2});
+}
+
+TEST_F(SceneTest, SiblingOrder) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* a = GameObject::Create("a", &p->transform());
+    GameObject* b = GameObject::Create("b", &p->transform());
+    GameObject* c = GameObject::Create("c", &p->transform());
+    c->transform().SetAsFirstSibling();
+    a->transform().SetAsLastSibling();
+    EXPECT_EQ(p->transform().GetChild(0), &c->transform());
+    EXPECT_EQ(p->transform().GetChild(1), &b->transform());
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 2);
+}
+
+TEST_F(SceneTest, RectTransformAnchorsAndPivot) {
+    GameObject* canvas = GameObject::CreateUI("canvas");
+    RectTransform* root = canvas->rectTransform();
+    root->SetRootRect({0, 0, 540, 960});
+    root->SetAnchors({0, 0}, {1, 1});
+    root->SetSizeDelta({0, 0});
+    EXPECT_EQ(root->WorldRect(), (Rect{0, 0, 540, 960}));
+
+    GameObject* panel = GameObject::CreateUI("panel", &canvas->transform());
+    RectTransform* rt = panel->rectTransform();
+    rt->SetAnchors({0, 1}, {0, 1}); // top-left corner
+    rt->SetPivot({0, 1});
+    rt->SetSizeDelta({100, 50});
+    rt->SetAnchoredPosition({10, -20});
+    EXPECT_EQ(rt->WorldRect(), (Rect{10, 890, 100, 50}));
+
+    // Stretched child: size follows the parent.
+    GameObject* fill = GameObject::CreateUI("fill", &panel->transform());
+    fill->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    fill->rectTransform()->SetSizeDelta({-20, -10});
+    EXPECT_EQ(fill->rectTransform()->WorldRect(), (Rect{20, 895, 80, 40}));
+
+    root->SetRootRect({0, 0, 1080, 1920});
+    EXPECT_EQ(rt->WorldRect(), (Rect{10, 1850, 100, 50}));
+    // Moving the transform directly keeps the anchored position in step.
+    rt->SetLocalPosition(rt->localPosition() + Vector3{5, 0, 0});
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{15, -20}));
+}

@@ -1,0 +1,151 @@
+#include "HeadlessFixture.h"
+
+#include "engine/tasks/Task.h"
+
+#include <stdexcept>
+#include <vector>
+
+using namespace engine;
+
+class Tasks : public testing_support::HeadlessFixture {};
+
+namespace {
+Task<int> Immediate(std::vector<int>& trace) {
+    trace.push_back(1);
+    co_return 7;
+}
+
+Task<> AwaitsCompleted(std::vector<int>& trace) {
+    Task<int> t = Immediate(trace);
+    int v = co_await t;
+    trace.push_back(v);
+}
+
+Task<> DelayThenMark(int ms, int& frame) {
+    co_await Delay(ms);
+    frame = Time::frameCount();
+}
+} // namespace
+
+TEST_F(Tasks, CodeBeforeFirstSuspensionRunsInsideTheCall) {
+    std::vector<int> trace;
+    auto t = AwaitsCompleted(trace);
+    // Awaiting a completed task does not wait for a frame.
+    EXPECT_TRUE(t.IsCompleted());
+    EXPECT_EQ(trace, (std::vector<int>{1, 7}));
+}
+
+TEST_F(Tasks, DelayResumesInFirstFrameWhoseAccumulatedDeltaReachesIt) {
+    // Started in frame 0; frames 1..6 each add 1/60 s, and 6/60 s reaches 100 ms.
+    int frame = -1;
+    DelayThenMark(100, frame).Forget();
+    Steps(5);
+    EXPECT_EQ(frame, -1);
+    Step();
+    EXPECT_EQ(frame, 6);
+}
+
+TEST_F(Tasks, DelayStartedMidRunCountsFromTheNextFrame) {
+    Steps(3);
+    int frame = -1;
+    DelayThenMark(50, frame).Forget(); // 3/60 s
+    Steps(3);
+    EXPECT_EQ(frame, 6);
+}
+
+TEST_F(Tasks, WaitUntilFirstTestsInTheNextFrame) {
+    int tests = 0;
+    bool done = false;
+    // Coroutine lambdas are named so their captures outlive the frame.
+    auto body = [&]() -> Task<> {
+        co_await WaitUntil([&] {
+            ++tests;
+            return tests >= 2;
+        });
+        done = true;
+    };
+    auto t = body();
+    EXPECT_EQ(tests, 0);
+    Step();
+    EXPECT_EQ(tests, 1);
+    EXPECT_FALSE(done);
+    Step();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(t.IsCompleted());
+}
+
+TEST_F(Tasks, TimerDelayFollowsTheClockAndCancellationEndsQuietly) {
+    CancellationTokenSource cts;
+    auto elapsed = TimerDelay(100);
+    auto cancelled = TimerDelay(100, cts.Token());
+    Step(0.05f);
+    EXPECT_FALSE(elapsed.IsCompleted());
+    cts.Cancel();
+    Step(0.001f);
+    ASSERT_TRUE(cancelled.IsCompleted());
+    EXPECT_FALSE(cancelled.IsFaulted());
+    EXPECT_FALSE(cancelled.Result());
+    EXPECT_FALSE(elapsed.IsCompleted());
+    clock.Advance(60);
+    Step(0.0f);
+    ASSERT_TRUE(elapsed.IsCompleted());
+    EXPECT_TRUE(elapsed.Result());
+}
+
+TEST_F(Tasks, LinkedSourceIsCancelledByItsParent) {
+    CancellationTokenSource parent;
+    auto linked = CancellationTokenSource::CreateLinkedTokenSource(parent.Token());
+    EXPECT_FALSE(linked.IsCancellationRequested());
+    parent.Cancel();
+    EXPECT_TRUE(linked.Token().IsCancellationRequested());
+    CancellationTokenSource other;
+    auto own = CancellationTokenSource::CreateLinkedTokenSource(other.Token());
+    own.Cancel();
+    EXPECT_FALSE(other.IsCancellationRequested());
+}
+
+TEST_F(Tasks, WhenAnyReportsTheFirstFinished) {
+    auto slow = TimerDelay(500);
+    auto delay20 = []() -> Task<> { co_await Delay(20); };
+    auto any = WhenAny(slow, delay20());
+    Steps(2);
+    ASSERT_TRUE(any.IsCompleted());
+    EXPECT_EQ(any.Result(), 1);
+    // Both already complete: the first argument counts.
+    auto both = WhenAny(Task<>::CompletedTask(), TimerDelay(0));
+    EXPECT_EQ(both.Result(), 0);
+}
+
+TEST_F(Tasks, ErrorsReachTheAwaiterAndDetachedErrorsAreLogged) {
+    auto failing = []() -> Task<> {
+        co_await NextFrame();
+        throw std::runtime_error("boom");
+    };
+    bool caught = false;
+    auto catching = [&]() -> Task<> {
+        try {
+            co_await failing();
+        } catch (const std::runtime_error& e) {
+            caught = std::string(e.what()) == "boom";
+        }
+    };
+    auto outer = catching();
+    failing().Forget();
+    Step();
+    EXPECT_TRUE(caught);
+    EXPECT_EQ(log.Count(LogLevel::Error, "boom"), 1u);
+}
+
+TEST_F(Tasks, TimeoutErrorHasTheStandardMessage) {
+    EXPECT_STREQ(TimeoutException().what(), "The operation has timed out.");
+}
+
+TEST_F(Tasks, PendingTasksAreReleasedWhenTheApplicationEnds) {
+    // Leak checkers see this: a chain of awaiting tasks dies with the application.
+    auto inner = []() -> Task<> { co_await Delay(100000); };
+    auto chain = [&]() -> Task<> { co_await inner(); };
+    auto outer = chain();
+    Step();
+    app.reset();
+    EXPECT_FALSE(outer.IsCompleted());
+}
