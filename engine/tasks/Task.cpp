@@ -51,7 +51,10 @@ Task<bool> TimerDelay(int ms, CancellationToken token) {
     if (token.IsCancellationRequested()) {
         co_return false;
     }
-    co_return co_await TimerAwaiter{app().clock().NowMs() + ms, token};
+    // A named awaiter: GCC 12 destroys a temporary one twice inside co_return.
+    TimerAwaiter awaiter{app().clock().NowMs() + ms, token};
+    bool elapsed = co_await awaiter;
+    co_return elapsed;
 }
 
 } // namespace engine

@@ -297,7 +297,9 @@ Task<int> WhenAny(Task<A> a, Task<B> b) {
     s->watchers = 2;
     detail::Watch(a, s, 0).Forget();
     detail::Watch(b, s, 1).Forget();
-    co_return co_await detail::AnyAwaiter{s};
+    detail::AnyAwaiter awaiter{s};
+    int winner = co_await awaiter;
+    co_return winner;
 }
 
 } // namespace engine
