@@ -1,0 +1,27 @@
+#pragma once
+// Appends one JSON object per line to <data dir>/analytics/<service>.jsonl, the record the
+// analytics stand-ins keep of every event they receive.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace services {
+
+class EventFile {
+  public:
+    explicit EventFile(std::string_view service);
+
+    // Writes the line and a line break; a failure is logged once per file and the event dropped.
+    void Append(std::string_view jsonLine);
+    std::filesystem::path Path() const;
+
+    // Where the files go; an empty path restores the default (the user's data directory).
+    static void SetDataDirectory(std::filesystem::path directory);
+    static std::filesystem::path DataDirectory();
+
+  private:
+    std::string _service;
+    bool _reportedFailure = false;
+};
+
+} // namespace services
