@@ -1,0 +1,56 @@
+#pragma once
+// The UI of one Application: its enabled canvases, press routing and the per-frame
+// refresh of canvases to the screen size. A press goes to the topmost raycast target under
+// the finger (higher canvas sorting order first, then what is drawn last), and from there to
+// the nearest Button on that object or above it. A click is a press and a release of the
+// same finger on the same button; a target that is not clickable still hides what is under it.
+#include "engine/math/Vector2.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class Application;
+class Button;
+class Canvas;
+class Graphic;
+
+class UISystem {
+  public:
+    UISystem() = default;
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+    ~UISystem();
+
+    // The current application's UI system (there must be a current application).
+    static UISystem& Get();
+    // The application's UI system; installs its frame hook on first use.
+    static UISystem& Of(Application& app);
+
+    void PointerDown(Vector2 screenPoint, int finger = 0);
+    void PointerUp(Vector2 screenPoint, int finger = 0);
+
+    // The topmost raycast target at a screen point, or null.
+    Graphic* Raycast(Vector2 screenPoint) const;
+    // The button a press at this point would go to, or null.
+    Button* ButtonAt(Vector2 screenPoint) const;
+
+    // Enabled canvases in draw order (lowest sorting order first).
+    std::vector<Canvas*> SortedCanvases() const;
+    // The enabled graphics of a canvas in draw order; nested canvases are left to themselves.
+    static void CollectGraphics(const Canvas& canvas, std::vector<Graphic*>& out);
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    // Brings every canvas to the current screen size.
+    void RefreshScreen();
+
+  private:
+    Application* _app = nullptr;
+    int _hook = 0;
+    std::vector<Canvas*> _canvases;
+    std::map<int, Button*> _pressed;
+};
+
+} // namespace engine

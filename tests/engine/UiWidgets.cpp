@@ -1,0 +1,125 @@
+#include "HeadlessFixture.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class ResizableBackend final : public Backend {
+  public:
+    void Attach(Application&) override {}
+    Vector2 ScreenSize() const override { return size; }
+    float NextFrameDelta() override { return 1.0f / 60.0f; }
+    Vector2 size{540, 960};
+};
+
+void ExpectRect(Rect actual, Rect expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+}
+
+class UiWidgets : public testing_support::HeadlessFixture {
+  protected:
+    UiWidgets() { canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>(); }
+
+    GameObject* Child(const char* name, Transform& parent, Vector2 size) {
+        GameObject* go = GameObject::CreateUI(name, &parent);
+        go->rectTransform()->SetSizeDelta(size);
+        return go;
+    }
+
+    Canvas* canvas;
+};
+
+} // namespace
+
+TEST_F(UiWidgets, CanvasCoversTheScreenAndFollowsItsSize) {
+    ResizableBackend resizable;
+    app->SetBackend(&resizable);
+    GameObject* panel = GameObject::CreateUI("Panel", &canvas->transform());
+    panel->rectTransform()->SetAnchors({0, 0}, {1, 0.5f});
+    panel->rectTransform()->SetSizeDelta({0, 0});
+    Step();
+    ExpectRect(canvas->rectTransform().WorldRect(), {0, 0, 540, 960});
+    ExpectRect(panel->rectTransform()->WorldRect(), {0, 0, 540, 480});
+
+    resizable.size = {1080, 1920};
+    Step();
+    ExpectRect(canvas->rectTransform().WorldRect(), {0, 0, 1080, 1920});
+    ExpectRect(panel->rectTransform()->WorldRect(), {0, 0, 1080, 960});
+}
+
+TEST_F(UiWidgets, CanvasGroupAlphaMultipliesDownTheTree) {
+    GameObject* outer = Child("Outer", canvas->transform(), {100, 100});
+    GameObject* inner = Child("Inner", outer->transform(), {100, 100});
+    GameObject* leaf = Child("Leaf", inner->transform(), {100, 100});
+    auto* outerGroup = outer->AddComponent<CanvasGroup>();
+    auto* innerGroup = inner->AddComponent<CanvasGroup>();
+    auto* image = leaf->AddComponent<Image>();
+    auto* text = leaf->AddComponent<Text>();
+    outerGroup->SetAlpha(0.5f);
+    innerGroup->SetAlpha(0.4f);
+    image->SetColor({1, 0, 0, 0.8f});
+    EXPECT_NEAR(image->DisplayColor().a, 0.5f * 0.4f * 0.8f, 1e-6f);
+    EXPECT_EQ(image->GetAlpha(), 0.8f) << "the image's own alpha is unchanged";
+
+    text->SetText("a<color=#00FF0080>b</color>");
+    text->SetColor({0, 0, 0, 0.5f});
+    const auto& runs = text->Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_NEAR(text->RunColor(runs[0]).a, 0.5f * 0.4f * 0.5f, 1e-6f);
+    EXPECT_NEAR(text->RunColor(runs[1]).a, 0.5f * 0.4f * 0.5f * (128.0f / 255.0f), 1e-6f);
+    EXPECT_EQ(text->RunColor(runs[1]).g, 1.0f);
+
+    innerGroup->SetEnabled(false);
+    EXPECT_NEAR(image->DisplayColor().a, 0.5f * 0.8f, 1e-6f) << "a disabled group has no effect";
+    outerGroup->SetAlpha(0.0f);
+    EXPECT_EQ(image->DisplayColor().a, 0.0f);
+}
+
+TEST_F(UiWidgets, VerticalLayoutPlacesActiveChildrenTopToBottomInSiblingOrder) {
+    GameObject* list = Child("List", canvas->transform(), {300, 500});
+    list->rectTransform()->SetAnchors({0, 0}, {0, 0});
+    list->rectTransform()->SetPivot({0, 0});
+    list->rectTransform()->SetAnchoredPosition({20, 40});
+    auto* layout = list->AddComponent<VerticalLayoutGroup>();
+    layout->SetPadding({5, 7, 10, 3});
+    layout->SetSpacing(4);
+    GameObject* a = Child("A", list->transform(), {100, 50});
+    GameObject* hidden = Child("Hidden", list->transform(), {100, 60});
+    GameObject* b = Child("B", list->transform(), {80, 70});
+    b->rectTransform()->SetPivot({1, 0});
+    GameObject* c = Child("C", list->transform(), {120, 30});
+    hidden->SetActive(false);
+    c->transform().SetSiblingIndex(0);
+
+    struct Case {
+        TextAnchor alignment;
+        std::vector<Rect> expected; // C, A, B in screen pixels
+    };
+    // Inner box: x 25..313, y 43..530 (middle 286.5); column height 30 + 50 + 70 + 2 * 4 = 158.
+    const std::vector<Case> cases = {
+        {TextAnchor::UpperLeft, {{25, 500, 120, 30}, {25, 446, 100, 50}, {25, 372, 80, 70}}},
+        {TextAnchor::MiddleCenter, {{109, 335.5f, 120, 30}, {119, 281.5f, 100, 50}, {129, 207.5f, 80, 70}}},
+        {TextAnchor::LowerRight, {{193, 171, 120, 30}, {213, 117, 100, 50}, {233, 43, 80, 70}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.alignment));
+        layout->SetChildAlignment(k.alignment);
+        Step();
+        ExpectRect(c->rectTransform()->WorldRect(), k.expected[0]);
+        ExpectRect(a->rectTransform()->WorldRect(), k.expected[1]);
+        ExpectRect(b->rectTransform()->WorldRect(), k.expected[2]);
+    }
+}
