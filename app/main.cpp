@@ -3,6 +3,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         Usage();
         return 2;
+    }
+    if (!options.dataDir.empty()) {
+        engine::PlayerPrefs::SetDirectory(options.dataDir);
     }
     return RunHeadless(options);
 }
