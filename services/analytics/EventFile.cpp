@@ -1,24 +1,17 @@
 #include "services/analytics/EventFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
 namespace services {
 
-namespace {
-std::filesystem::path& configuredDirectory() {
-    static std::filesystem::path directory;
-    return directory;
-}
-} // namespace
-
 EventFile::EventFile(std::string_view service) : _service(service) {}
 
 std::filesystem::path EventFile::Path() const {
-    return DataDirectory() / "analytics" / (_service + ".jsonl");
+    return engine::PlayerPrefs::Directory() / "analytics" / (_service + ".jsonl");
 }
 
 void EventFile::Append(std::string_view jsonLine) {
@@ -38,23 +31,6 @@ void EventFile::Append(std::string_view jsonLine) {
         return;
     }
     _reportedFailure = false;
-}
-
-void EventFile::SetDataDirectory(std::filesystem::path directory) {
-    configuredDirectory() = std::move(directory);
-}
-
-std::filesystem::path EventFile::DataDirectory() {
-    if (!configuredDirectory().empty()) {
-        return configuredDirectory();
-    }
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "stackserve";
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "stackserve";
-    }
-    return std::filesystem::temp_directory_path() / "stackserve";
 }
 
 } // namespace services

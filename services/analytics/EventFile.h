@@ -1,6 +1,7 @@
 #pragma once
 // Appends one JSON object per line to <data dir>/analytics/<service>.jsonl, the record the
-// analytics stand-ins keep of every event they receive.
+// analytics stand-ins keep of every event they receive. The data directory is the stored
+// preferences' directory (engine::PlayerPrefs::Directory()).
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,10 +15,6 @@ class EventFile {
     // Writes the line and a line break; a failure is logged once per file and the event dropped.
     void Append(std::string_view jsonLine);
     std::filesystem::path Path() const;
-
-    // Where the files go; an empty path restores the default (the user's data directory).
-    static void SetDataDirectory(std::filesystem::path directory);
-    static std::filesystem::path DataDirectory();
 
   private:
     std::string _service;

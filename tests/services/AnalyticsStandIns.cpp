@@ -1,5 +1,5 @@
 #include "engine/core/Platform.h"
-#include "services/analytics/EventFile.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/GameAnalytics.h"
 #include "support/HeadlessFixture.h"
@@ -19,15 +19,15 @@ using services::GameAnalytics;
 
 class AnalyticsStandIns : public testing_support::HeadlessFixture {
   protected:
-    AnalyticsStandIns() {
+    AnalyticsStandIns() : savedDirectory(engine::PlayerPrefs::Directory()) {
         dir = std::filesystem::temp_directory_path() /
               ("stackserve-standins-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
-        services::EventFile::SetDataDirectory(dir);
+        engine::PlayerPrefs::SetDirectory(dir);
     }
     ~AnalyticsStandIns() override {
-        services::EventFile::SetDataDirectory({});
+        engine::PlayerPrefs::SetDirectory(savedDirectory);
         std::filesystem::remove_all(dir);
     }
 
@@ -41,6 +41,7 @@ class AnalyticsStandIns : public testing_support::HeadlessFixture {
         return lines;
     }
 
+    std::filesystem::path savedDirectory;
     std::filesystem::path dir;
 };
 

@@ -1,0 +1,30 @@
+#include "game/framework/remoteconfig/DefaultRemoteData.h"
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+const std::map<RemoteConfigTypes, std::any>& DefaultRemoteData::RemoteConfigDictionary() {
+    if (!_remoteConfigDictionary) {
+        std::map<RemoteConfigTypes, std::any> values;
+        const std::optional<std::vector<std::string>> names = LocalConfigData().ActiveLevelNames;
+        values[RemoteConfigTypes::ActiveLevelNames] = names ? std::any(*names) : std::any();
+        values[RemoteConfigTypes::StartLoopLevelIndex] = LocalConfigData().StartLoopLevelIndex;
+        _remoteConfigDictionary = std::move(values);
+    }
+    return *_remoteConfigDictionary;
+}
+
+::LocalConfigData DefaultRemoteData::LocalConfigData() {
+    if (_localConfigData) {
+        return *_localConfigData;
+    }
+    // Checked first so that a missing asset gives only the warning, not a load error too.
+    if (engine::Resources::Exists("LocalConfigData")) {
+        _localConfigData = engine::Resources::Load<::LocalConfigData>("LocalConfigData");
+    }
+    if (!_localConfigData) {
+        engine::Log::Warning("LocalConfigData not found in Resources");
+        return {};
+    }
+    return *_localConfigData;
+}

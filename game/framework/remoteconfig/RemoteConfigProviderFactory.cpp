@@ -1,0 +1,37 @@
+#include "game/framework/remoteconfig/RemoteConfigProviderFactory.h"
+
+#include "engine/core/Application.h"
+#include "game/framework/remoteconfig/TestRemoteConfigProvider.h"
+
+#include <map>
+
+namespace {
+
+// Building the prototype reads the configuration asset, so the table belongs to the running
+// Application: each run reads the asset it has, and none is read before the factory is used.
+struct Prototypes {
+    std::map<RemoteConfigProviderEnums, std::unique_ptr<IRemoteConfigProvider>> table;
+    Prototypes() {
+        table[RemoteConfigProviderEnums::TestRemoteConfigProvider] =
+            std::make_unique<TestRemoteConfigProvider>();
+    }
+};
+
+const Prototypes& prototypes() {
+    if (engine::Application* app = engine::Application::Current()) {
+        return app->Get<Prototypes>();
+    }
+    static const Prototypes detached;
+    return detached;
+}
+
+} // namespace
+
+std::unique_ptr<IRemoteConfigProvider> RemoteConfigProviderFactory::Create(RemoteConfigProviderEnums value) {
+    const auto& table = prototypes().table;
+    auto it = table.find(value);
+    if (it == table.end()) {
+        return nullptr;
+    }
+    return it->second->CreateSelf();
+}
