@@ -1,0 +1,23 @@
+// The composition root: the one prototype of each manager, in ManagerEnums value order.
+// When your manager lands, include its header and add its line in value order, e.g.
+//   table.emplace(ManagerEnums::PoolManager, std::make_unique<PoolManager>());
+// and list it in assets/Resources/GameInstallerConfig.json ("Managers") if the game starts it.
+// A value without a line here makes start-up log an error and never complete.
+#include "game/framework/events/EventManager.h"
+#include "game/framework/installer/ManagerFactory.h"
+#include "game/gameplay/grid/GridManager.h"
+#include "game/gameplay/level/LevelManager.h"
+#include "game/store/exchange/ExchangeManager.h"
+#include "game/store/product/ProductManager.h"
+#include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/uisystem/UIManager.h"
+
+void ManagerFactory::FillTable(Table& table) {
+    table.emplace(ManagerEnums::EventManager, std::make_unique<EventManager>());
+    table.emplace(ManagerEnums::LevelManager, std::make_unique<LevelManager>());
+    table.emplace(ManagerEnums::UIManager, std::make_unique<UIManager>());
+    table.emplace(ManagerEnums::ExchangeManager, std::make_unique<ExchangeManager>());
+    table.emplace(ManagerEnums::GridManager, std::make_unique<GridManager>());
+    table.emplace(ManagerEnums::TutorialManager, std::make_unique<TutorialManager>());
+    table.emplace(ManagerEnums::ProductManager, std::make_unique<ProductManager>());
+}

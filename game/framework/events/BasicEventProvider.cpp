@@ -1,0 +1,99 @@
+#include "game/framework/events/BasicEventProvider.h"
+
+#include "engine/core/Log.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+template <typename Table, typename Handler>
+void Add(Table& table, std::type_index type, Handler handler) {
+    table[type].push_back(std::move(handler));
+}
+
+template <typename Table, typename Handler>
+void Remove(Table& table, std::type_index type, const Handler& handler) {
+    auto entry = table.find(type);
+    if (entry == table.end()) {
+        engine::Log::Warning("EventBus: Unsubscribe failed, no event of type " + BasicEventProvider::FullName(type));
+        return;
+    }
+    auto& list = entry->second;
+    auto it = std::find(list.begin(), list.end(), handler);
+    if (it != list.end()) {
+        list.erase(it);
+    }
+    if (list.empty()) {
+        table.erase(entry);
+    }
+}
+
+template <typename Call>
+void Guarded(const Call& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+    } catch (...) {
+        engine::Log::Error("An event handler failed with an unknown error");
+    }
+}
+
+} // namespace
+
+std::unique_ptr<IEventProvider> BasicEventProvider::CreateSelf() const { return std::make_unique<BasicEventProvider>(); }
+
+void BasicEventProvider::Subscribe(std::type_index type, EventHandler handler) {
+    Add(_eventDictionary, type, std::move(handler));
+}
+
+void BasicEventProvider::Subscribe(std::type_index type, engine::Delegate<void()> handler) {
+    Add(_noArgsEventDictionary, type, std::move(handler));
+}
+
+void BasicEventProvider::Unsubscribe(std::type_index type, const EventHandler& handler) {
+    Remove(_eventDictionary, type, handler);
+}
+
+void BasicEventProvider::Unsubscribe(std::type_index type, const engine::Delegate<void()>& handler) {
+    Remove(_noArgsEventDictionary, type, handler);
+}
+
+void BasicEventProvider::Trigger(std::type_index type, const IEvent& payload) {
+    if (auto entry = _eventDictionary.find(type); entry != _eventDictionary.end()) {
+        const std::vector<EventHandler> snapshot = entry->second;
+        for (const EventHandler& handler : snapshot) {
+            if (handler) {
+                Guarded([&] { handler(payload); });
+            }
+        }
+    }
+    // Looked up only now: a payload handler may have changed the argument-less list.
+    auto entry = _noArgsEventDictionary.find(type);
+    if (entry == _noArgsEventDictionary.end()) {
+        return;
+    }
+    const std::vector<engine::Delegate<void()>> copy = entry->second;
+    for (const auto& handler : copy) {
+        if (handler) {
+            Guarded([&] { handler(); });
+        }
+    }
+}
+
+std::string BasicEventProvider::FullName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
+        name.replace(at, 2, "+");
+    }
+    return name;
+}
