@@ -45,7 +45,8 @@ ReadResult ReadFile(const fs::path& file, std::string& text, int& err) {
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         err = errno;
-        return err == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+        // ENOTDIR: the directory itself is not there yet.
+        return err == ENOENT || err == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     }
     char buffer[8192];
     ReadResult result = ReadResult::Ok;
