@@ -3,8 +3,10 @@
 //   table.emplace(ManagerEnums::PoolManager, std::make_unique<PoolManager>());
 // and list it in assets/Resources/GameInstallerConfig.json ("Managers") if the game starts it.
 // A value without a line here makes start-up log an error and never complete.
+#include "game/framework/analytics/AnalyticsManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/installer/ManagerFactory.h"
+#include "game/framework/remoteconfig/RemoteConfigManager.h"
 #include "game/gameplay/grid/GridManager.h"
 #include "game/gameplay/level/LevelManager.h"
 #include "game/store/exchange/ExchangeManager.h"
@@ -20,4 +22,6 @@ void ManagerFactory::FillTable(Table& table) {
     table.emplace(ManagerEnums::GridManager, std::make_unique<GridManager>());
     table.emplace(ManagerEnums::TutorialManager, std::make_unique<TutorialManager>());
     table.emplace(ManagerEnums::ProductManager, std::make_unique<ProductManager>());
+    table.emplace(ManagerEnums::AnalyticsManager, std::make_unique<AnalyticsManager>());
+    table.emplace(ManagerEnums::RemoteConfigManager, std::make_unique<RemoteConfigManager>());
 }
