@@ -1,0 +1,22 @@
+#include "engine/physics/BoxCollider2D.h"
+
+#include "engine/core/Application.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+void BoxCollider2D::OnEnable() {
+    if (Application* app = Application::Current()) {
+        _world = &app->Get<PhysicsWorld>();
+        _world->Add(this);
+    }
+}
+
+void BoxCollider2D::OnDisable() {
+    if (_world) {
+        _world->Remove(this);
+        _world = nullptr;
+    }
+}
+
+} // namespace engine
