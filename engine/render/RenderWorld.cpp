@@ -1,0 +1,15 @@
+#include "engine/render/RenderWorld.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void RenderWorld::Remove(Camera* c) {
+    std::erase(_cameras, c);
+}
+
+void RenderWorld::Remove(Renderer* r) {
+    std::erase(_renderers, r);
+}
+
+} // namespace engine

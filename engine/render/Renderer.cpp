@@ -1,0 +1,35 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Application.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+
+void Renderer::GetDrawnVertices(std::vector<Vector3>& out) const {
+    out.clear();
+    if (const Mesh* m = drawnMesh()) {
+        out = m->vertices;
+    }
+}
+
+Color Renderer::drawnColor() const {
+    const Mesh* m = drawnMesh();
+    return m ? color * m->color : color;
+}
+
+void Renderer::OnEnable() {
+    if (Application* app = Application::Current()) {
+        _world = &app->Get<RenderWorld>();
+        _world->Add(this);
+    }
+}
+
+void Renderer::OnDisable() {
+    if (_world) {
+        _world->Remove(this);
+        _world = nullptr;
+    }
+}
+
+} // namespace engine
