@@ -1,4 +1,9 @@
+#include "engine/input/Keyboard.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "game/framework/installer/GameInstaller.h"
+#include "game/framework/remoteconfig/RemoteConfigManager.h"
+#include "game/framework/remoteconfig/RemoteConfigTest.h"
 #include "game/framework/remoteconfig/RemoteConfigProviderFactory.h"
 #include "game/framework/remoteconfig/RemoteConfigTypesExtensions.h"
 #include "support/HeadlessFixture.h"
@@ -111,6 +116,32 @@ TEST(RemoteConfigTypesExtensionsTest, NamesTwoKeysAndRefusesTheThird) {
 
 TEST_F(RemoteConfig, FactoryGivesNothingForAValueWithoutPrototype) {
     EXPECT_EQ(RemoteConfigProviderFactory::Create(static_cast<RemoteConfigProviderEnums>(1)), nullptr);
+}
+
+TEST_F(RemoteConfig, ManagerIsReadyWithinInitializeAndForwardsToItsProvider) {
+    WriteAsset(R"({"ActiveLevelNames": ["Level_1", "Level_2"], "StartLoopLevelIndex": 3})");
+    GameInstallerConfig config;
+    config.Managers = {ManagerEnums::RemoteConfigManager};
+    engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
+    Steps(3);
+    GameInstaller& installer = *GameInstaller::Instance();
+    ASSERT_TRUE(installer.ManagerDictionary.ContainsKey(ManagerEnums::RemoteConfigManager));
+    RemoteConfigManager* manager = installer.SystemLocator().RemoteConfigManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->IsReady());
+    EXPECT_EQ(manager->GetInt(RemoteConfigTypes::StartLoopLevelIndex), 3);
+    EXPECT_EQ(manager->GetString(RemoteConfigTypes::BaseUICanvasName, "x"), "x");
+    EXPECT_TRUE(manager->GetBool(RemoteConfigTypes::StartLoopLevelIndex));
+    EXPECT_FLOAT_EQ(manager->GetFloat(RemoteConfigTypes::BaseUICanvasName, 2.5f), 2.5f);
+    EXPECT_EQ(manager->GetObject<TextList>(RemoteConfigTypes::ActiveLevelNames).size(), 2u);
+
+    engine::GameObject::Create("RemoteConfigTest")->AddComponent<RemoteConfigTest>();
+    Step();
+    engine::Keyboard::Instance().InjectKeyDown(engine::Key::A);
+    engine::Keyboard::Instance().InjectKeyDown(engine::Key::D);
+    Step();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "3"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Level_1,Level_2"));
 }
 
 } // namespace
