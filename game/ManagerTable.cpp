@@ -6,6 +6,7 @@
 #include "game/framework/analytics/AnalyticsManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/installer/ManagerFactory.h"
+#include "game/framework/pool/PoolManager.h"
 #include "game/framework/remoteconfig/RemoteConfigManager.h"
 #include "game/gameplay/grid/GridManager.h"
 #include "game/gameplay/level/LevelManager.h"
@@ -16,6 +17,7 @@
 
 void ManagerFactory::FillTable(Table& table) {
     table.emplace(ManagerEnums::EventManager, std::make_unique<EventManager>());
+    table.emplace(ManagerEnums::PoolManager, std::make_unique<PoolManager>());
     table.emplace(ManagerEnums::LevelManager, std::make_unique<LevelManager>());
     table.emplace(ManagerEnums::UIManager, std::make_unique<UIManager>());
     table.emplace(ManagerEnums::ExchangeManager, std::make_unique<ExchangeManager>());
