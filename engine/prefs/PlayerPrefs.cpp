@@ -122,12 +122,13 @@ void MoveAside(const fs::path& file, const std::string& problem) {
     }
     if (::rename(file.c_str(), target.c_str()) != 0) {
         int err = errno;
-        Log::Error("PlayerPrefs: " + file.string() + " is damaged (" + problem + ") and could not be moved to " +
-                   target.string() + ": " + ErrorText(err) + "; starting empty");
+        Log::Error("PlayerPrefs: " + file.string() + " is damaged (" + problem +
+                   ") and could not be moved to " + target.string() + ": " + ErrorText(err) +
+                   "; starting empty");
         return;
     }
-    Log::Warning("PlayerPrefs: " + file.string() + " is damaged (" + problem + "); moved it to " + target.string() +
-                 " and started empty");
+    Log::Warning("PlayerPrefs: " + file.string() + " is damaged (" + problem + "); moved it to " +
+                 target.string() + " and started empty");
 }
 
 void EnsureLoaded() {

@@ -209,7 +209,8 @@ void* Resources::FindCached(std::type_index type, const std::filesystem::path& f
     return it == assets.end() ? nullptr : it->second.get();
 }
 
-void Resources::StoreCached(std::type_index type, const std::filesystem::path& file, std::shared_ptr<void> value) {
+void Resources::StoreCached(std::type_index type, const std::filesystem::path& file,
+                            std::shared_ptr<void> value) {
     Cache().assets[{type, file.string()}] = std::move(value);
 }
 

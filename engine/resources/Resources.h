@@ -90,7 +90,8 @@ private:
     // Names (folder/stem) of the JSON files directly in the folder, sorted.
     static std::vector<std::string> ListJson(std::string_view folder);
     static void* FindCached(std::type_index type, const std::filesystem::path& file);
-    static void StoreCached(std::type_index type, const std::filesystem::path& file, std::shared_ptr<void> value);
+    static void StoreCached(std::type_index type, const std::filesystem::path& file,
+                            std::shared_ptr<void> value);
 };
 
 } // namespace engine

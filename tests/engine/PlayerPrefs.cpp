@@ -85,7 +85,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveAReload) {
     EXPECT_EQ(PlayerPrefs::GetString("PlayerPrefsData.key", "none"), "none");
     PlayerPrefs::SetString("PlayerPrefsData.key", document);
     PlayerPrefs::SetString("empty", "");
-    PlayerPrefs::SetString("unicode", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC");
+    PlayerPrefs::SetString("unicode", "5 \xE2\x82\xAC f\xC3\xBCr M\xC3\xBCller");
     PlayerPrefs::SetString("gone", "soon");
     PlayerPrefs::DeleteKey("gone");
     EXPECT_FALSE(fs::exists(dir)) << "nothing is written before Save";
@@ -97,7 +97,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveAReload) {
     EXPECT_EQ(PlayerPrefs::GetString("PlayerPrefsData.key"), document);
     EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
     EXPECT_EQ(PlayerPrefs::GetString("empty", "fallback"), "");
-    EXPECT_EQ(PlayerPrefs::GetString("unicode"), "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC");
+    EXPECT_EQ(PlayerPrefs::GetString("unicode"), "5 \xE2\x82\xAC f\xC3\xBCr M\xC3\xBCller");
     EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
     EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
 
@@ -179,6 +179,17 @@ TEST_F(PlayerPrefsTest, SaveFailureIsReportedWithPathAndReason) {
     const std::string& error = log.Entries().back().message;
     EXPECT_NE(error.find((base / "plain-file").string()), std::string::npos) << error;
     EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
+}
+
+TEST_F(PlayerPrefsTest, ValueThatCannotBeWrittenFailsTheSaveAndKeepsTheFile) {
+    PlayerPrefs::SetString("k", "stored");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const auto stored = ReadText(File());
+    PlayerPrefs::SetString("k", "not UTF-8: \xFF\xFE");
+    EXPECT_FALSE(PlayerPrefs::Save());
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_NE(log.Entries().back().message.find(File().string()), std::string::npos);
+    EXPECT_EQ(ReadText(File()), stored);
 }
 
 TEST(PlayerPrefsDefaults, DefaultDirectoryFollowsTheEnvironment) {
@@ -293,7 +304,8 @@ TEST_F(PlayerPrefsTest, KillDuringSaveLeavesOldOrNewContents) {
         if (last < 0) {
             allowed = {previous, ValueFor(round, 0)};
         } else {
-            allowed = {ValueFor(round, static_cast<uint32_t>(last)), ValueFor(round, static_cast<uint32_t>(last + 1))};
+            auto completed = static_cast<uint32_t>(last);
+            allowed = {ValueFor(round, completed), ValueFor(round, completed + 1)};
         }
         ASSERT_NE(std::find(allowed.begin(), allowed.end(), value), allowed.end())
             << "unexpected value starting " << value.substr(0, 24);

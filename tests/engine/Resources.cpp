@@ -62,7 +62,9 @@ protected:
         fs::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
-    void WriteAsset(const std::string& name, const std::string& text) { Write(root / (name + ".json"), text); }
+    void WriteAsset(const std::string& name, const std::string& text) {
+        Write(root / (name + ".json"), text);
+    }
 
     fs::path base;
     fs::path root;
