@@ -5,6 +5,7 @@
 // A value without a line here makes start-up log an error and never complete.
 #include "game/framework/analytics/AnalyticsManager.h"
 #include "game/framework/events/EventManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/framework/installer/ManagerFactory.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/remoteconfig/RemoteConfigManager.h"
@@ -20,6 +21,7 @@ void ManagerFactory::FillTable(Table& table) {
     table.emplace(ManagerEnums::PoolManager, std::make_unique<PoolManager>());
     table.emplace(ManagerEnums::LevelManager, std::make_unique<LevelManager>());
     table.emplace(ManagerEnums::UIManager, std::make_unique<UIManager>());
+    table.emplace(ManagerEnums::InputManager, std::make_unique<InputManager>());
     table.emplace(ManagerEnums::ExchangeManager, std::make_unique<ExchangeManager>());
     table.emplace(ManagerEnums::GridManager, std::make_unique<GridManager>());
     table.emplace(ManagerEnums::TutorialManager, std::make_unique<TutorialManager>());
