@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/core/Application.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -46,10 +47,14 @@ UISystem& UISystem::Get() {
 }
 
 UISystem& UISystem::Of(Application& app) {
+    // The touch layer is made first so that it is destroyed after us.
+    Touch& touch = app.Get<Touch>();
     UISystem& ui = app.Get<UISystem>();
     if (!ui._app) {
         ui._app = &app;
         ui._hook = app.AddHook(FramePhase::Input, [&ui] { ui.RefreshScreen(); });
+        touch.OnFingerDown.Add(Delegate<void(Finger*)>::Bind<&UISystem::OnFingerDown>(&ui));
+        touch.OnFingerUp.Add(Delegate<void(Finger*)>::Bind<&UISystem::OnFingerUp>(&ui));
     }
     return ui;
 }
@@ -99,6 +104,14 @@ Graphic* UISystem::Raycast(Vector2 screenPoint) const {
 Button* UISystem::ButtonAt(Vector2 screenPoint) const {
     Graphic* hit = Raycast(screenPoint);
     return hit ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
+}
+
+void UISystem::OnFingerDown(Finger* finger) {
+    PointerDown(finger->ScreenPosition, finger->Index);
+}
+
+void UISystem::OnFingerUp(Finger* finger) {
+    PointerUp(finger->ScreenPosition, finger->Index);
 }
 
 void UISystem::PointerDown(Vector2 screenPoint, int finger) {

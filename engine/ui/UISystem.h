@@ -4,6 +4,8 @@
 // the finger (higher canvas sorting order first, then what is drawn last), and from there to
 // the nearest Button on that object or above it. A click is a press and a release of the
 // same finger on the same button; a target that is not clickable still hides what is under it.
+// Presses come from the touch layer's finger down and up; PointerDown/PointerUp take them
+// directly.
 #include "engine/math/Vector2.h"
 
 #include <map>
@@ -14,6 +16,7 @@ namespace engine {
 class Application;
 class Button;
 class Canvas;
+struct Finger;
 class Graphic;
 
 class UISystem {
@@ -25,7 +28,8 @@ class UISystem {
 
     // The current application's UI system (there must be a current application).
     static UISystem& Get();
-    // The application's UI system; installs its frame hook on first use.
+    // The application's UI system; on first use installs its frame hook and listens to the
+    // application's touch layer.
     static UISystem& Of(Application& app);
 
     void PointerDown(Vector2 screenPoint, int finger = 0);
@@ -47,6 +51,9 @@ class UISystem {
     void RefreshScreen();
 
   private:
+    void OnFingerDown(Finger* finger);
+    void OnFingerUp(Finger* finger);
+
     Application* _app = nullptr;
     int _hook = 0;
     std::vector<Canvas*> _canvases;

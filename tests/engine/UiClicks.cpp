@@ -1,5 +1,6 @@
 #include "HeadlessFixture.h"
 
+#include "engine/input/Touch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -193,4 +194,22 @@ TEST_F(UiClicks, ListenerRemovedDuringItsOwnClickDoesNotBreakTheRaise) {
     EXPECT_EQ(self.calls, 1) << "removed by delegate, so not called again";
     EXPECT_EQ(after, 2);
     EXPECT_EQ(w.clicks.size(), 2u);
+}
+
+TEST_F(UiClicks, FingersOfTheTouchLayerClickButtons) {
+    Widgets w;
+    Touch& touch = Touch::Instance();
+    touch.InjectDown(3, {250, 250});
+    Step();
+    EXPECT_TRUE(w.second->pressed());
+    touch.InjectUp(3, {255, 245});
+    Step();
+    EXPECT_EQ(w.clicks, std::vector<std::string>{"Second"});
+
+    touch.InjectDown(Touch::MouseFingerIndex, {110, 110}, FingerSource::Mouse);
+    Step();
+    touch.InjectMove(Touch::MouseFingerIndex, {450, 450});
+    touch.InjectUp(Touch::MouseFingerIndex, {450, 450});
+    Step();
+    EXPECT_EQ(w.clicks, std::vector<std::string>{"Second"}) << "released off the button";
 }

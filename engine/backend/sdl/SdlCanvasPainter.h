@@ -1,0 +1,47 @@
+#pragma once
+// Draws the canvases of the UI system over the scene, lowest sorting order first: images
+// as geometry (rectangles, rounded rectangles and circles with outlines, through each
+// element's full transform) and texts through SdlText.
+#include "engine/backend/sdl/SdlText.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/scene/RectTransform.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine {
+
+class Application;
+class Image;
+class Sprite;
+class Text;
+
+class SdlCanvasPainter {
+  public:
+    explicit SdlCanvasPainter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+
+    void Draw(Application& app, int width, int height);
+    SdlText& text() { return _text; }
+
+  private:
+    void DrawImage(const Image& image);
+    void DrawText(const Text& text);
+    // Adds a sprite (or a plain rectangle when null) covering r in local space.
+    void AddShape(const Sprite* sprite, Rect r, Color tint, const Matrix4x4& m);
+    void AddPolygonFill(const std::vector<Vector2>& ring, Vector2 centre, SDL_Color c, const Matrix4x4& m);
+    void AddRing(const std::vector<Vector2>& outer, const std::vector<Vector2>& inner, SDL_Color c,
+                 const Matrix4x4& m);
+    SDL_Vertex ToScreen(Vector2 local, SDL_Color c, const Matrix4x4& m) const;
+    void Flush();
+
+    SDL_Renderer* _renderer;
+    SdlText _text;
+    float _height = 0;
+    std::vector<SDL_Vertex> _batch;
+    std::vector<Vector2> _outer;
+    std::vector<Vector2> _inner;
+};
+
+} // namespace engine
