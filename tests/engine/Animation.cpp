@@ -1,0 +1,120 @@
+#include "HeadlessFixture.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/GameObject.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class AnimationAndMeshes : public testing_support::HeadlessFixture {};
+
+TEST_F(AnimationAndMeshes, TriggersAreRecordedInOrderAndStaySetUntilReset) {
+    auto* animator = GameObject::Create("Customer")->AddComponent<Animator>();
+    EXPECT_EQ(animator->LastTrigger(), "");
+    animator->SetTrigger("_walk");
+    animator->SetTrigger("_idle");
+    animator->SetTrigger("_walk");
+    Steps(3);
+    EXPECT_EQ(animator->LastTrigger(), "_walk");
+    EXPECT_EQ(std::vector<std::string>(animator->RecentTriggers().begin(), animator->RecentTriggers().end()),
+              (std::vector<std::string>{"_walk", "_idle", "_walk"}));
+    EXPECT_TRUE(animator->IsTriggerSet("_idle"));
+    animator->ResetTrigger("_idle");
+    EXPECT_FALSE(animator->IsTriggerSet("_idle"));
+    EXPECT_TRUE(animator->IsTriggerSet("_walk"));
+
+    for (size_t i = 0; i < Animator::MaxRecentTriggers + 5; ++i) {
+        animator->SetTrigger("t" + std::to_string(i));
+    }
+    EXPECT_EQ(animator->RecentTriggers().size(), Animator::MaxRecentTriggers);
+    EXPECT_EQ(animator->RecentTriggers().front(), "t5");
+}
+
+std::shared_ptr<Mesh> BagMesh() {
+    std::shared_ptr<Mesh> mesh = Mesh::Box();
+    std::vector<Vector3> shrink;
+    for (Vector3 v : mesh->vertices) {
+        shrink.push_back(v * -1.0f);
+    }
+    mesh->AddBlendShape("Close", shrink);
+    return mesh;
+}
+
+TEST_F(AnimationAndMeshes, BlendShapeWeightsAreClampedAndBendTheDrawnVertices) {
+    auto* bag = GameObject::Create("Bag")->AddComponent<SkinnedMeshRenderer>();
+    EXPECT_EQ(bag->blendShapeCount(), 0);
+    EXPECT_THROW(bag->SetBlendShapeWeight(0, 50), std::out_of_range);
+
+    std::shared_ptr<Mesh> mesh = BagMesh();
+    bag->SetSharedMesh(mesh);
+    ASSERT_EQ(bag->blendShapeCount(), 1);
+    EXPECT_EQ(bag->GetBlendShapeWeight(0), 0.0f);
+    bag->SetBlendShapeWeight(0, 50);
+    EXPECT_EQ(bag->GetBlendShapeWeight(0), 50.0f);
+    std::vector<Vector3> drawn;
+    bag->GetDrawnVertices(drawn);
+    ASSERT_EQ(drawn.size(), mesh->vertices.size());
+    EXPECT_EQ(drawn[0], mesh->vertices[0] * 0.5f);
+
+    bag->SetBlendShapeWeight(0, 250);
+    EXPECT_EQ(bag->GetBlendShapeWeight(0), 100.0f);
+    bag->SetBlendShapeWeight(0, -3);
+    EXPECT_EQ(bag->GetBlendShapeWeight(0), 0.0f);
+    EXPECT_THROW(bag->GetBlendShapeWeight(1), std::out_of_range);
+    EXPECT_THROW(bag->SetBlendShapeWeight(-1, 0), std::out_of_range);
+
+    // A blend shape must move every vertex.
+    EXPECT_THROW(mesh->AddBlendShape("Broken", {Vector3::zero()}), std::invalid_argument);
+}
+
+TEST_F(AnimationAndMeshes, PrimitiveMeshesAreUnitSizedCentredAndWoundTowardsTheirNormals) {
+    for (const auto& mesh : {Mesh::Box(), Mesh::Quad(), Mesh::Cylinder(12)}) {
+        ASSERT_EQ(mesh->normals.size(), mesh->vertices.size()) << mesh->name;
+        ASSERT_EQ(mesh->triangles.size() % 3, 0u) << mesh->name;
+        Vector3 lo{1e9f, 1e9f, 1e9f};
+        Vector3 hi{-1e9f, -1e9f, -1e9f};
+        for (Vector3 v : mesh->vertices) {
+            for (int a = 0; a < 3; ++a) {
+                lo[a] = std::min(lo[a], v[a]);
+                hi[a] = std::max(hi[a], v[a]);
+            }
+        }
+        for (int a = 0; a < 3; ++a) {
+            EXPECT_NEAR(lo[a] + hi[a], 0.0f, 1e-5f) << mesh->name;
+            EXPECT_TRUE(std::abs(hi[a] - lo[a] - 1.0f) < 1e-5f || hi[a] == lo[a]) << mesh->name;
+        }
+        for (size_t t = 0; t < mesh->triangles.size(); t += 3) {
+            auto at = [&](size_t k) { return static_cast<size_t>(mesh->triangles[t + k]); };
+            ASSERT_LT(at(0), mesh->vertices.size());
+            ASSERT_LT(at(1), mesh->vertices.size());
+            ASSERT_LT(at(2), mesh->vertices.size());
+            Vector3 a = mesh->vertices[at(0)];
+            Vector3 face = Vector3::Cross(mesh->vertices[at(1)] - a, mesh->vertices[at(2)] - a);
+            Vector3 normal = mesh->normals[at(0)] + mesh->normals[at(1)] + mesh->normals[at(2)];
+            EXPECT_GT(Vector3::Dot(face, normal), 0.0f) << mesh->name << " triangle " << t / 3;
+        }
+    }
+}
+
+TEST_F(AnimationAndMeshes, LiveRenderersAreListedWithTheirMeshColour) {
+    auto mesh = Mesh::Quad();
+    mesh->color = Color(1, 0, 0, 1);
+    auto* renderer = GameObject::Create("Note")->AddComponent<MeshRenderer>(mesh, Color(1, 1, 1, 0.5f));
+    const auto& listed = app->Get<RenderWorld>().Renderers();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0], renderer);
+    EXPECT_EQ(renderer->drawnColor(), Color(1, 0, 0, 0.5f));
+    renderer->SetEnabled(false);
+    EXPECT_TRUE(app->Get<RenderWorld>().Renderers().empty());
+}
+
+} // namespace
