@@ -4,6 +4,7 @@
 // and list it in assets/Resources/GameInstallerConfig.json ("Managers") if the game starts it.
 // A value without a line here makes start-up log an error and never complete.
 #include "game/framework/analytics/AnalyticsManager.h"
+#include "game/framework/data/DataManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/input/InputManager.h"
 #include "game/framework/installer/ManagerFactory.h"
@@ -17,6 +18,7 @@
 #include "game/ui/uisystem/UIManager.h"
 
 void ManagerFactory::FillTable(Table& table) {
+    table.emplace(ManagerEnums::DataManager, std::make_unique<DataManager>());
     table.emplace(ManagerEnums::EventManager, std::make_unique<EventManager>());
     table.emplace(ManagerEnums::PoolManager, std::make_unique<PoolManager>());
     table.emplace(ManagerEnums::LevelManager, std::make_unique<LevelManager>());

@@ -6,6 +6,7 @@
 
 class KeyNotFoundException : public std::out_of_range {
 public:
+    KeyNotFoundException() : std::out_of_range("The given key was not present in the dictionary.") {}
     explicit KeyNotFoundException(const std::string& key)
         : std::out_of_range("The given key '" + key + "' was not present in the dictionary.") {}
 };
@@ -13,6 +14,7 @@ public:
 // A key or value that is already present.
 class DuplicateKeyException : public std::invalid_argument {
 public:
+    DuplicateKeyException() : std::invalid_argument("An item with the same key has already been added.") {}
     explicit DuplicateKeyException(const std::string& key)
         : std::invalid_argument("An item with the same key has already been added. Key: " + key) {}
 };

@@ -1,0 +1,408 @@
+#include "game/framework/data/GameDataJson.h"
+
+#include "game/framework/utilities/DateTime.h"
+#include "game/framework/utilities/JsonHelper.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw JsonReadException("game data, " + where + ": " + what);
+}
+
+constexpr std::array<std::string_view, 3> SettingTypeNames = {"Sound", "Haptic", "Music"};
+constexpr std::array<std::string_view, 4> TutorialTypeNames = {"StartButton", "FirstTouch", "SecondTouch",
+                                                               "ThirdTouch"};
+
+// A key is a member name, or the decimal value for a value without one (as written).
+template <typename E, size_t N>
+std::string EnumKey(E value, const std::array<std::string_view, N>& names) {
+    auto index = static_cast<std::int32_t>(value);
+    if (index >= 0 && static_cast<size_t>(index) < N) {
+        return std::string(names[static_cast<size_t>(index)]);
+    }
+    return std::to_string(index);
+}
+
+template <typename E, size_t N>
+E ReadEnumKey(const std::string& key, const std::array<std::string_view, N>& names, const std::string& where) {
+    for (size_t i = 0; i < N; ++i) {
+        if (names[i] == key) {
+            return static_cast<E>(i);
+        }
+    }
+    std::int32_t value = 0;
+    auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (key.empty() || error != std::errc() || end != key.data() + key.size()) {
+        Fail(where, "\"" + key + "\" is not a member name");
+    }
+    return static_cast<E>(value);
+}
+
+const Json& Object(const Json& json, const std::string& where) {
+    if (!json.is_object()) {
+        Fail(where, "expected an object");
+    }
+    return json;
+}
+
+const Json& Array(const Json& json, const std::string& where) {
+    if (!json.is_array()) {
+        Fail(where, "expected an array");
+    }
+    return json;
+}
+
+template <typename T>
+T ReadInteger(const Json& json, const std::string& where) {
+    if (json.is_number_unsigned()) {
+        auto n = json.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+            return static_cast<T>(n);
+        }
+    } else if (json.is_number_integer()) {
+        auto n = json.get<std::int64_t>();
+        if constexpr (std::is_signed_v<T>) {
+            if (n >= std::numeric_limits<T>::min() && n <= std::numeric_limits<T>::max()) {
+                return static_cast<T>(n);
+            }
+        } else if (n >= 0 && static_cast<std::uint64_t>(n) <= std::numeric_limits<T>::max()) {
+            return static_cast<T>(n);
+        }
+    }
+    Fail(where, "expected an integer in range, found " + JsonHelper::Dump(json));
+}
+
+std::string ReadString(const Json& json, const std::string& where) {
+    if (!json.is_string()) {
+        Fail(where, "expected a string");
+    }
+    return json.get<std::string>();
+}
+
+float ReadFloat(const Json& json, const std::string& where) {
+    try {
+        return JsonHelper::ReadFloat(json);
+    } catch (const JsonReadException& e) {
+        Fail(where, e.what());
+    }
+}
+
+// ---- writing ----
+
+Json Write(const SettingFloatMap& map) {
+    Json out = Json::object();
+    for (const auto& [key, value] : map) {
+        out[EnumKey(key, SettingTypeNames)] = JsonHelper::Float(value);
+    }
+    return out;
+}
+
+Json Write(const SettingStringMap& map) {
+    Json out = Json::object();
+    for (const auto& [key, value] : map) {
+        out[EnumKey(key, SettingTypeNames)] = value;
+    }
+    return out;
+}
+
+template <typename V>
+Json WritePlain(const nlohmann::ordered_map<std::string, V>& map) {
+    Json out = Json::object();
+    for (const auto& [key, value] : map) {
+        out[key] = value;
+    }
+    return out;
+}
+
+Json Write(const GameDataHistory& history) {
+    Json out = Json::object();
+    out["Records"] = WritePlain(history.Records);
+    return out;
+}
+
+Json Write(const ProfileSummaryData& profile) { return profile.ToDictionary(); }
+
+Json Write(const ExchangeDataMap& map) {
+    Json out = Json::object();
+    for (const auto& [key, tuple] : map) {
+        Json entry = Json::object();
+        entry["Type"] = std::string(TypeStringTuple::AssemblyQualifiedName(tuple.Type));
+        entry["value"] = tuple.value;
+        out[key] = std::move(entry);
+    }
+    return out;
+}
+
+Json Write(const StoreTransactionHistoryList& history) {
+    Json out = Json::array();
+    for (const auto& product : history) {
+        Json element = Json::object();
+        for (const auto& [key, transactions] : product) {
+            Json list = Json::array();
+            for (const StoreTransaction& t : transactions) {
+                Json entry = Json::object();
+                entry["Amount"] = t.Amount;
+                entry["TransactionTime"] = FormatLocalIso8601(t.TransactionTime);
+                list.push_back(std::move(entry));
+            }
+            element[key] = std::move(list);
+        }
+        out.push_back(std::move(element));
+    }
+    return out;
+}
+
+Json Write(const TutorialDataMap& map) {
+    Json out = Json::object();
+    for (const auto& [key, value] : map) {
+        out[EnumKey(key, TutorialTypeNames)] = static_cast<std::int32_t>(value);
+    }
+    return out;
+}
+
+// ---- reading: each sets the text's entries into the object given ----
+
+void Read(const Json& json, SettingFloatMap& map, const std::string& where) {
+    for (const auto& [key, value] : Object(json, where).items()) {
+        map[ReadEnumKey<SettingType>(key, SettingTypeNames, where)] = ReadFloat(value, where + "." + key);
+    }
+}
+
+void Read(const Json& json, SettingStringMap& map, const std::string& where) {
+    for (const auto& [key, value] : Object(json, where).items()) {
+        map[ReadEnumKey<SettingType>(key, SettingTypeNames, where)] = ReadString(value, where + "." + key);
+    }
+}
+
+void Read(const Json& json, StateMap& map, const std::string& where) {
+    for (const auto& [key, value] : Object(json, where).items()) {
+        map[key] = ReadInteger<std::uint64_t>(value, where + "." + key);
+    }
+}
+
+void Read(const Json& json, ProfileDataMap& map, const std::string& where) {
+    for (const auto& [key, value] : Object(json, where).items()) {
+        map[key] = ReadString(value, where + "." + key);
+    }
+}
+
+void Read(const Json& json, PlayerStatDataMap& map, const std::string& where) {
+    for (const auto& [key, value] : Object(json, where).items()) {
+        map[key] = ReadInteger<std::int32_t>(value, where + "." + key);
+    }
+}
+
+void Read(const Json& json, GameDataHistory& history, const std::string& where) {
+    for (const auto& [key, value] : Object(json, where).items()) {
+        if (key == "Records" && !value.is_null()) {
+            for (const auto& [name, count] : Object(value, where + ".Records").items()) {
+                history.Records[name] = ReadInteger<std::uint32_t>(count, where + ".Records." + name);
+            }
+        }
+    }
+}
+
+std::optional<std::string> ReadOptionalString(const Json& json, const std::string& where) {
+    if (json.is_null()) {
+        return std::nullopt;
+    }
+    return ReadString(json, where);
+}
+
+void Read(const Json& json, ProfileSummaryData& profile, const std::string& where) {
+    for (const auto& [key, value] : Object(json, where).items()) {
+        std::string at = where + "." + key;
+        if (key == "username") {
+            profile.username = ReadOptionalString(value, at);
+        } else if (key == "country") {
+            profile.country = ReadOptionalString(value, at);
+        } else if (key == "avatarUrl") {
+            profile.avatarUrl = ReadOptionalString(value, at);
+        } else if (key == "rank") {
+            profile.rank = ReadInteger<std::int32_t>(value, at);
+        } else if (key == "level") {
+            profile.level = ReadInteger<std::int32_t>(value, at);
+        } else if (key == "firstTryWins") {
+            profile.firstTryWins = ReadInteger<std::int32_t>(value, at);
+        } else if (key == "totalPoints") {
+            profile.totalPoints = ReadInteger<std::int32_t>(value, at);
+        } else if (key == "sevenLetterWord") {
+            profile.sevenLetterWord = ReadInteger<std::int32_t>(value, at);
+        } else if (key == "sixLetterWord") {
+            profile.sixLetterWord = ReadInteger<std::int32_t>(value, at);
+        } else if (key == "fiveLetterWord") {
+            profile.fiveLetterWord = ReadInteger<std::int32_t>(value, at);
+        }
+    }
+}
+
+void Read(const Json& json, ExchangeDataMap& map, const std::string& where) {
+    for (const auto& [key, value] : Object(json, where).items()) {
+        std::string at = where + "." + key;
+        TypeStringTuple tuple;
+        for (const auto& [member, field] : Object(value, at).items()) {
+            if (member == "Type") {
+                std::string name = ReadString(field, at + ".Type");
+                auto type = TypeStringTuple::FromTypeName(name);
+                if (!type) {
+                    Fail(at + ".Type", "unknown number type \"" + name + "\"");
+                }
+                tuple.Type = *type;
+            } else if (member == "value") {
+                tuple.value = ReadString(field, at + ".value");
+            }
+        }
+        map[key] = std::move(tuple);
+    }
+}
+
+StoreTransaction ReadTransaction(const Json& json, const std::string& where) {
+    StoreTransaction transaction;
+    for (const auto& [member, value] : Object(json, where).items()) {
+        if (member == "Amount") {
+            transaction.Amount = ReadInteger<std::int32_t>(value, where + ".Amount");
+        } else if (member == "TransactionTime") {
+            std::string text = ReadString(value, where + ".TransactionTime");
+            auto time = ParseIso8601(text);
+            if (!time) {
+                Fail(where + ".TransactionTime", "\"" + text + "\" is not a date and time");
+            }
+            transaction.TransactionTime = *time;
+        }
+    }
+    return transaction;
+}
+
+void Read(const Json& json, StoreTransactionHistoryList& history, const std::string& where) {
+    size_t index = 0;
+    for (const Json& element : Array(json, where)) {
+        std::string at = where + "[" + std::to_string(index++) + "]";
+        StoreTransactionHistoryList::value_type product;
+        for (const auto& [key, list] : Object(element, at).items()) {
+            std::vector<StoreTransaction> transactions;
+            for (const Json& entry : Array(list, at + "." + key)) {
+                transactions.push_back(ReadTransaction(entry, at + "." + key));
+            }
+            product[key] = std::move(transactions);
+        }
+        history.push_back(std::move(product));
+    }
+}
+
+void Read(const Json& json, TutorialDataMap& map, const std::string& where) {
+    for (const auto& [key, value] : Object(json, where).items()) {
+        map[ReadEnumKey<TutorialType>(key, TutorialTypeNames, where)] =
+            static_cast<TutorialState>(ReadInteger<std::int32_t>(value, where + "." + key));
+    }
+}
+
+// Calls fn with the member of a part and its member name; false for a part without one.
+template <typename Fn>
+bool WithMember(GameData& data, GameDataType part, Fn&& fn) {
+    switch (part) {
+    case GameDataType::SettingsFloat:
+        fn(data.SettingFloat, "SettingFloat");
+        return true;
+    case GameDataType::SettingsString:
+        fn(data.SettingString, "SettingString");
+        return true;
+    case GameDataType::State:
+        fn(data.State, "State");
+        return true;
+    case GameDataType::GameDataHistory:
+        fn(data.GameDataHistory, "GameDataHistory");
+        return true;
+    case GameDataType::ProfileSummaryData:
+        fn(data.ProfileSummaryData, "ProfileSummaryData");
+        return true;
+    case GameDataType::ProfileData:
+        fn(data.ProfileData, "ProfileData");
+        return true;
+    case GameDataType::PlayerStatData:
+        fn(data.PlayerStatData, "PlayerStatData");
+        return true;
+    case GameDataType::ExchangeData:
+        fn(data.ExchangeData, "ExchangeData");
+        return true;
+    case GameDataType::StoreTransactionHistory:
+        fn(data.StoreTransactionHistory, "StoreTransactionHistory");
+        return true;
+    case GameDataType::TutorialData:
+        fn(data.TutorialData, "TutorialData");
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The document's members in text order, with the part each one is.
+constexpr std::array<std::pair<std::string_view, GameDataType>, 10> Members = {{
+    {"SettingFloat", GameDataType::SettingsFloat},
+    {"SettingString", GameDataType::SettingsString},
+    {"State", GameDataType::State},
+    {"GameDataHistory", GameDataType::GameDataHistory},
+    {"ProfileSummaryData", GameDataType::ProfileSummaryData},
+    {"ProfileData", GameDataType::ProfileData},
+    {"PlayerStatData", GameDataType::PlayerStatData},
+    {"ExchangeData", GameDataType::ExchangeData},
+    {"StoreTransactionHistory", GameDataType::StoreTransactionHistory},
+    {"TutorialData", GameDataType::TutorialData},
+}};
+
+} // namespace
+
+Json GameDataJson::Write(const GameData& data) {
+    Json out = Json::object();
+    out["SettingFloat"] = ::Write(data.SettingFloat);
+    out["SettingString"] = ::Write(data.SettingString);
+    out["State"] = WritePlain(data.State);
+    out["GameDataHistory"] = ::Write(data.GameDataHistory);
+    out["ProfileSummaryData"] = ::Write(data.ProfileSummaryData);
+    out["ProfileData"] = WritePlain(data.ProfileData);
+    out["PlayerStatData"] = WritePlain(data.PlayerStatData);
+    out["ExchangeData"] = ::Write(data.ExchangeData);
+    out["StoreTransactionHistory"] = ::Write(data.StoreTransactionHistory);
+    out["TutorialData"] = ::Write(data.TutorialData);
+    return out;
+}
+
+void GameDataJson::Read(const Json& json, GameData& data) {
+    if (!json.is_object()) {
+        Fail("document", "expected an object");
+    }
+    for (const auto& [name, value] : json.items()) {
+        if (value.is_null()) {
+            continue;
+        }
+        for (const auto& [member, part] : Members) {
+            if (member == name) {
+                WithMember(data, part, [&](auto& target, const char* where) { ::Read(value, target, where); });
+                break;
+            }
+        }
+    }
+}
+
+void GameDataJson::ReplacePart(GameData& data, GameDataType part, const Json& json) {
+    if (json.is_null()) {
+        Fail(GameDataTypeName(part), "expected a value, found null");
+    }
+    WithMember(data, part, [&](auto& target, const char* where) {
+        std::remove_reference_t<decltype(target)> fresh{};
+        ::Read(json, fresh, where);
+        target = std::move(fresh);
+    });
+}
+
+void to_json(nlohmann::ordered_json& json, const GameData& data) { json = GameDataJson::Write(data); }
+
+void from_json(const nlohmann::ordered_json& json, GameData& data) { GameDataJson::Read(json, data); }

@@ -1,0 +1,26 @@
+#pragma once
+// The JSON text of the game-data document, a persisted format: documents written by
+// earlier runs must read back. Writing gives one object with the ten members in
+// declaration order; setting and tutorial keys as their names; tutorial states as numbers;
+// floats as JsonHelper writes them; a balance as {"Type":<type name>,"value":"100.0"};
+// a transaction time as local ISO 8601 with offset.
+// Reading starts from a fresh document: unknown members are skipped, map entries are set
+// into the constructed maps (so TutorialData keeps its three entries), list elements are
+// appended, record members missing from the text keep their values, and a member given as
+// null keeps its constructed value. Anything else of the wrong shape fails the whole read
+// with JsonReadException (or nlohmann's parse error for text that is not JSON).
+#include "game/framework/data/GameData.h"
+
+#include <nlohmann/json.hpp>
+
+class GameDataJson {
+public:
+    static nlohmann::ordered_json Write(const GameData& data);
+    // Reads into data, which should be freshly constructed.
+    static void Read(const nlohmann::ordered_json& json, GameData& data);
+    // Replaces one part with a new object read from json; json must not be null.
+    static void ReplacePart(GameData& data, GameDataType part, const nlohmann::ordered_json& json);
+};
+
+void to_json(nlohmann::ordered_json& json, const GameData& data);
+void from_json(const nlohmann::ordered_json& json, GameData& data);

@@ -1,0 +1,145 @@
+#include "game/framework/utilities/DateTime.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+using std::chrono::days;
+using std::chrono::floor;
+using std::chrono::seconds;
+
+constexpr std::int64_t TicksPerSecond = 10'000'000;
+constexpr int MaxOffsetMinutes = 14 * 60;
+
+// The local offset at an instant, in whole minutes (toward zero).
+int LocalOffsetMinutes(DateTime time) {
+    std::time_t t = static_cast<std::time_t>(floor<seconds>(time).time_since_epoch().count());
+    std::tm local{};
+    if (!localtime_r(&t, &local)) {
+        return 0;
+    }
+    return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+struct Fields {
+    int year, month, day, hour, minute, second;
+    std::int64_t fraction; // ticks within the second
+};
+
+Fields Split(DateTime local) {
+    auto dayPoint = floor<days>(local);
+    std::chrono::year_month_day ymd{std::chrono::sys_days(dayPoint.time_since_epoch())};
+    std::int64_t ticksOfDay = (local - dayPoint).count();
+    std::int64_t secondsOfDay = ticksOfDay / TicksPerSecond;
+    return {static_cast<int>(ymd.year()),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(secondsOfDay / 3600),
+            static_cast<int>(secondsOfDay / 60 % 60),
+            static_cast<int>(secondsOfDay % 60),
+            ticksOfDay % TicksPerSecond};
+}
+
+bool Digits(std::string_view text, size_t at, size_t count, int& out) {
+    if (at + count > text.size()) {
+        return false;
+    }
+    out = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        out = out * 10 + (c - '0');
+    }
+    return true;
+}
+
+bool At(std::string_view text, size_t at, char c) { return at < text.size() && text[at] == c; }
+
+} // namespace
+
+std::string FormatLocalIso8601(DateTime time) {
+    int offset = LocalOffsetMinutes(time);
+    Fields f = Split(time + std::chrono::minutes(offset));
+    char buffer[64];
+    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour,
+                          f.minute, f.second);
+    std::string text(buffer, static_cast<size_t>(n));
+    if (f.fraction != 0) {
+        std::snprintf(buffer, sizeof buffer, ".%07lld", static_cast<long long>(f.fraction));
+        std::string fraction(buffer);
+        while (fraction.back() == '0') {
+            fraction.pop_back();
+        }
+        text += fraction;
+    }
+    int magnitude = offset < 0 ? -offset : offset;
+    std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+    text += buffer;
+    return text;
+}
+
+std::optional<DateTime> ParseIso8601(std::string_view text) {
+    int year, month, day, hour, minute, second;
+    if (!Digits(text, 0, 4, year) || !At(text, 4, '-') || !Digits(text, 5, 2, month) || !At(text, 7, '-') ||
+        !Digits(text, 8, 2, day) || !At(text, 10, 'T') || !Digits(text, 11, 2, hour) || !At(text, 13, ':') ||
+        !Digits(text, 14, 2, minute) || !At(text, 16, ':') || !Digits(text, 17, 2, second)) {
+        return std::nullopt;
+    }
+    size_t at = 19;
+    std::int64_t fraction = 0;
+    if (At(text, at, '.')) {
+        ++at;
+        int digits = 0;
+        std::int64_t scale = TicksPerSecond;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            if (++digits > 7) {
+                return std::nullopt;
+            }
+            scale /= 10;
+            fraction += (text[at] - '0') * scale;
+            ++at;
+        }
+        if (digits == 0) {
+            return std::nullopt;
+        }
+    }
+    int offset = 0;
+    if (At(text, at, 'Z')) {
+        ++at;
+    } else if (At(text, at, '+') || At(text, at, '-')) {
+        int sign = text[at] == '-' ? -1 : 1;
+        int oh, om;
+        if (!Digits(text, at + 1, 2, oh) || !At(text, at + 3, ':') || !Digits(text, at + 4, 2, om) || om > 59) {
+            return std::nullopt;
+        }
+        offset = sign * (oh * 60 + om);
+        if (offset > MaxOffsetMinutes || offset < -MaxOffsetMinutes) {
+            return std::nullopt;
+        }
+        at += 6;
+    } else {
+        return std::nullopt;
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+
+    std::chrono::year_month_day ymd{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                    std::chrono::day(static_cast<unsigned>(day))};
+    if (year < 1 || !ymd.ok() || hour > 23 || minute > 59 || second > 59) {
+        return std::nullopt;
+    }
+    DateTime local{std::chrono::sys_days(ymd).time_since_epoch() + std::chrono::hours(hour) +
+                   std::chrono::minutes(minute) + seconds(second) + DateTimeTicks(fraction)};
+    DateTime instant = local - std::chrono::minutes(offset);
+
+    // Kept only when it can be shown, and so written again, as a local date.
+    int year2 = Split(instant + std::chrono::minutes(LocalOffsetMinutes(instant))).year;
+    if (year2 < 1 || year2 > 9999) {
+        return std::nullopt;
+    }
+    return instant;
+}
