@@ -1,6 +1,9 @@
 // stackserve: runs the game in a window, or headless for a fixed number of frames.
 #include "content/MainScene.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#if STACKSERVE_HAS_SDL
+#include "engine/backend/sdl/SdlBackend.h"
+#endif
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -68,6 +71,37 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
+#if STACKSERVE_HAS_SDL
+// Runs in a window on the real clock until it is closed, or for --frames frames; with
+// --screenshot the last frame is saved (after one frame when no count is given).
+int RunWindow(const Options& o) {
+    engine::RealClock clock;
+    engine::SdlBackend backend(clock);
+    if (!backend.ok()) {
+        std::fprintf(stderr, "stackserve: %s\n", backend.error().c_str());
+        return 1;
+    }
+    engine::Application app(&clock);
+    app.SetBackend(&backend);
+    content::BuildMainScene();
+    std::optional<int> frames = o.frames;
+    if (!frames && !o.screenshot.empty()) {
+        frames = 1;
+    }
+    for (int i = 0; (!frames || i < *frames) && !app.QuitRequested(); ++i) {
+        if (!o.screenshot.empty() && i + 1 == *frames) {
+            backend.RequestScreenshot(o.screenshot);
+        }
+        app.Tick(backend.NextFrameDelta());
+    }
+    if (!o.screenshot.empty() && !backend.screenshotWritten()) {
+        std::fprintf(stderr, "stackserve: no screenshot written to %s\n", o.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -79,5 +113,20 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) {
         engine::PlayerPrefs::SetDirectory(options.dataDir);
     }
+    if (options.headless) {
+        if (!options.screenshot.empty()) {
+            std::fprintf(stderr, "stackserve: --screenshot needs the window, not --headless\n");
+            return 2;
+        }
+        return RunHeadless(options);
+    }
+#if STACKSERVE_HAS_SDL
+    return RunWindow(options);
+#else
+    if (!options.screenshot.empty()) {
+        std::fprintf(stderr, "stackserve: --screenshot needs the window, and this build has no SDL\n");
+        return 2;
+    }
     return RunHeadless(options);
+#endif
 }

@@ -236,10 +236,8 @@ SdlBackend::SdlBackend(Clock& clock, SdlOptions options)
 }
 
 SdlBackend::~SdlBackend() {
+    // The Application is gone by now (it must not outlive the backend), so it is not touched.
     Impl& s = *_impl;
-    if (s.app) {
-        s.app->Get<Audio>().SetDevice(nullptr);
-    }
     s.audio.reset();
     s.canvas.reset();
     if (s.renderer) {
