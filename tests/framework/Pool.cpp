@@ -254,3 +254,30 @@ TEST_F(Pools, ManagerStartsThroughTheInstallerAndHandsOutTheAskedComponent) {
     EXPECT_FALSE(cell->gameObject().activeSelf());
     EXPECT_EQ(PoolProviderFactory::Create(static_cast<PoolProviderEnums>(1)), nullptr);
 }
+
+TEST_F(Pools, MissingTemplateIsReportedOnceAtStartAndTheCallGivesNothing) {
+    Start(R"({"PoolData": [{"Id": "Ghost", "Prefab": "Test/Missing", "InitialCount": 5}]})");
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "Test/Missing"));
+    EXPECT_EQ(Take("Ghost"), nullptr);
+    EXPECT_EQ(pool->BusyObjects("Ghost"), nullptr);
+}
+
+using ShippedPools = testing_support::HeadlessFixture;
+
+TEST_F(ShippedPools, EveryShippedDeclarationReadsWithAUniqueId) {
+    std::vector<PoolContainer*> containers = Resources::LoadAll<PoolContainer>("PoolContainers");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    std::vector<std::string> ids;
+    for (const PoolContainer* container : containers) {
+        for (const PoolData& data : container->PoolData) {
+            EXPECT_FALSE(data.Prefab.empty()) << data.Id;
+            ids.push_back(data.Id);
+        }
+    }
+    for (const char* id : {"Money", "Stack", "BankNoteStack", "Case", "Cell", "Map", "BasicCell", "BoxItem",
+                           "FloatingTextBlocker"}) {
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
+    }
+}

@@ -25,9 +25,12 @@ void BasicPoolProvider::Initialize(ReadyCallback onReady) {
     for (const PoolData& data : allPoolData) {
         for (std::int32_t i = 0; i < data.InitialCount; ++i) {
             std::deque<GameObject*>& queue = _freePoolObjects[data.Id];
-            if (GameObject* item = CreateItem(data)) {
-                queue.push_back(item);
+            GameObject* item = CreateItem(data);
+            // A missing template has been reported once; the next tries would only repeat it.
+            if (!item) {
+                break;
             }
+            queue.push_back(item);
         }
     }
 
