@@ -6,10 +6,12 @@
 #include "game/framework/analytics/AnalyticsManager.h"
 #include "game/framework/data/DataManager.h"
 #include "game/framework/events/EventManager.h"
+#include "game/framework/haptics/HapticManager.h"
 #include "game/framework/input/InputManager.h"
 #include "game/framework/installer/ManagerFactory.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/remoteconfig/RemoteConfigManager.h"
+#include "game/framework/settings/SettingManager.h"
 #include "game/gameplay/grid/GridManager.h"
 #include "game/gameplay/level/LevelManager.h"
 #include "game/store/exchange/ExchangeManager.h"
@@ -26,6 +28,8 @@ void ManagerFactory::FillTable(Table& table) {
     table.emplace(ManagerEnums::InputManager, std::make_unique<InputManager>());
     table.emplace(ManagerEnums::ExchangeManager, std::make_unique<ExchangeManager>());
     table.emplace(ManagerEnums::GridManager, std::make_unique<GridManager>());
+    table.emplace(ManagerEnums::SettingManager, std::make_unique<SettingManager>());
+    table.emplace(ManagerEnums::HapticManager, std::make_unique<HapticManager>());
     table.emplace(ManagerEnums::TutorialManager, std::make_unique<TutorialManager>());
     table.emplace(ManagerEnums::ProductManager, std::make_unique<ProductManager>());
     table.emplace(ManagerEnums::AnalyticsManager, std::make_unique<AnalyticsManager>());

@@ -1,0 +1,3 @@
+#pragma once
+// The argument of a custom pulse; it carries nothing yet.
+struct CustomHapticData {};

@@ -1,0 +1,44 @@
+#include "game/framework/settings/SettingManager.h"
+
+#include "game/framework/installer/GameInstaller.h"
+#include "game/framework/installer/ProviderErrors.h"
+#include "game/framework/installer/SystemLocator.h"
+#include "game/framework/installer/WaitForManager.h"
+#include "game/framework/settings/SettingProviderFactory.h"
+
+#include <stdexcept>
+
+::SettingManager* SystemLocator::SettingManager() { return Resolve(ManagerEnums::SettingManager, _settingManager); }
+
+std::unique_ptr<IManager> SettingManager::CreateSelf() const { return std::make_unique<SettingManager>(); }
+
+void SettingManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) {
+    InitializeAsync(gameInstaller, std::move(onReady)).Forget();
+}
+
+engine::Task<void> SettingManager::InitializeAsync(GameInstaller& gameInstaller, ReadyCallback onReady) {
+    co_await WaitForManager(ManagerEnums::DataManager);
+    _settingProvider = SettingProviderFactory::Create(gameInstaller.Customizer.SettingProvider);
+    if (!_settingProvider) {
+        LogMissingProvider(ManagerEnums::SettingManager, gameInstaller.Customizer.SettingProvider);
+        co_return;
+    }
+    _settingProvider->Initialize(std::move(onReady));
+}
+
+void SettingManager::SetSetting(SettingType settingType, float value) {
+    Provider().SetSetting(settingType, value);
+    OnSettingChanged.Raise(settingType);
+}
+
+void SettingManager::SetSetting(SettingType settingType, const std::string& value) {
+    Provider().SetSetting(settingType, value);
+    OnSettingChanged.Raise(settingType);
+}
+
+ISettingProvider& SettingManager::Provider() const {
+    if (!_settingProvider) {
+        throw std::logic_error("SettingManager is used before it is ready");
+    }
+    return *_settingProvider;
+}
