@@ -1,9 +1,23 @@
 #include "content/MainScene.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "game/framework/installer/GameInstaller.h"
+#include "game/framework/installer/GameInstallerConfig.h"
 
 namespace content {
 
-void BuildMainScene() { engine::GameObject::Create("Main Camera"); }
+void BuildMainScene() {
+    engine::GameObject::Create("Main Camera");
+
+    // Created before every game controller: they reach the managers through it.
+    // A missing or damaged configuration is logged by Resources; start-up then runs with
+    // no managers listed.
+    GameInstallerConfig config;
+    if (auto* loaded = engine::Resources::Load<GameInstallerConfig>("GameInstallerConfig")) {
+        config = *loaded;
+    }
+    engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
+}
 
 } // namespace content
