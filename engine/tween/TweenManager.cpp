@@ -1,0 +1,808 @@
+#include "engine/tween/TweenManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/FadeTarget.h"
+#include "engine/tween/TweenRecord.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+using detail::kNoOwner;
+using detail::SequenceItem;
+using detail::TweenPlug;
+using detail::TweenRecord;
+using detail::TweenState;
+
+void detail::TweenRecord::Reset() {
+    elapsed = 0.0;
+    duration = 0.0f;
+    delay = 0.0f;
+    loops = 1;
+    loopType = LoopType::Restart;
+    ease = Ease::Unset;
+    plug = TweenPlug::Float;
+    state = TweenState::Free;
+    rotateMode = RotateMode::Fast;
+    axisMask = kAllAxes;
+    started = false;
+    prepared = false;
+    relative = false;
+    speedBased = false;
+    unscaled = false;
+    owner = kNoOwner;
+    target = nullptr;
+    endValue = {};
+    start = {};
+    change = {};
+    startRotation = Quaternion::identity();
+    axis = {};
+    angle = 0.0f;
+    getter = nullptr;
+    setter = nullptr;
+    onStart = nullptr;
+    onUpdate = nullptr;
+    onComplete = nullptr;
+    onKill = nullptr;
+    id.clear();
+    waypoints.clear();
+    pathType = PathType::CatmullRom;
+    resolution = 10;
+    items.clear();
+    callbacks.clear();
+    lastStart = 0.0;
+    seqLoop = 0;
+    seqPos = -1.0;
+    waiters.clear();
+}
+
+TweenRecord* detail::Configurable(TweenRef ref) {
+    TweenRecord* r = TweenManager::Resolve(ref);
+    return r && r->state == TweenState::Live ? r : nullptr;
+}
+
+TweenRecord* detail::Standalone(TweenRef ref) {
+    TweenRecord* r = Configurable(ref);
+    return r && r->owner == kNoOwner ? r : nullptr;
+}
+
+namespace {
+
+// Frame times summed in double still miss a boundary by rounding; anything this close
+// counts as on it.
+constexpr double kSnapSeconds = 1e-6;
+
+struct LoopPosition {
+    int64_t loop = 0;
+    float fraction = 0.0f;
+    bool finished = false;
+};
+
+// Where p seconds after the delay falls: loop index and fraction of it. At an exact
+// boundary the next loop has begun.
+LoopPosition Locate(double p, float duration, int loops) {
+    if (duration <= 0.0f) {
+        return {loops > 0 ? loops - 1 : 0, 1.0f, true};
+    }
+    double q = p / duration;
+    double snap = kSnapSeconds / duration;
+    if (loops > 0 && q >= loops - snap) {
+        return {loops - 1, 1.0f, true};
+    }
+    double k = std::floor(q);
+    double f = q - k;
+    if (f > 1.0 - snap) {
+        k += 1.0;
+        f = 0.0;
+    } else if (f < snap) {
+        f = 0.0;
+    }
+    return {static_cast<int64_t>(k), static_cast<float>(f), false};
+}
+
+float WrapHalfTurn(float degrees) {
+    float r = Mathf::Repeat360(degrees);
+    return r > 180.0f ? r - 360.0f : r;
+}
+
+// Whole loops of an incremental rotation, reduced to one turn.
+float Turns(float degreesPerLoop, int64_t loops) {
+    return static_cast<float>(
+        std::fmod(static_cast<double>(degreesPerLoop) * static_cast<double>(loops), 360.0));
+}
+
+Vector3 Masked(Vector3 current, Vector3 value, uint8_t mask) {
+    for (int i = 0; i < 3; ++i) {
+        if (mask & (1u << i)) {
+            current[i] = value[i];
+        }
+    }
+    return current;
+}
+
+template <typename F, typename... Args> void Invoke(const F& fn, Args... args) {
+    if (!fn) {
+        return;
+    }
+    try {
+        fn(args...);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("A tween callback failed: ") + e.what());
+    } catch (...) {
+        Log::Error("A tween callback failed with an unknown error");
+    }
+}
+
+Transform& AsTransform(const TweenRecord& r) {
+    return *static_cast<Transform*>(r.target);
+}
+RectTransform& AsRect(const TweenRecord& r) {
+    return *static_cast<RectTransform*>(static_cast<Transform*>(r.target));
+}
+FadeTarget& AsFade(const TweenRecord& r) {
+    return *static_cast<FadeTarget*>(r.target);
+}
+
+bool IsEulerRotation(const TweenRecord& r) {
+    return (r.plug == TweenPlug::Rotation || r.plug == TweenPlug::LocalRotation) &&
+           r.rotateMode != RotateMode::LocalAxisAdd;
+}
+
+std::vector<TweenManager*>& Registry() {
+    static std::vector<TweenManager*> managers;
+    return managers;
+}
+uint32_t g_nextSerial = 0;
+
+} // namespace
+
+TweenManager::TweenManager() {
+    _app = Application::Current();
+    if (!_app) {
+        throw std::logic_error("Tweens need a running Application");
+    }
+    _serial = ++g_nextSerial;
+    Registry().push_back(this);
+    _hook = _app->AddHook(FramePhase::Tweens,
+                          [this] { Update(_app->time().deltaTime, _app->time().unscaledDeltaTime); });
+}
+
+TweenManager::~TweenManager() {
+    _app->RemoveHook(_hook);
+    std::erase(Registry(), this);
+    // Whoever still waits for a tween can never resume: end those coroutines, as the task
+    // scheduler does with its waits.
+    for (uint32_t i = 0; i < _used; ++i) {
+        auto waiters = std::move(At(i).waiters);
+        for (auto h : waiters) {
+            h.destroy();
+        }
+    }
+}
+
+TweenManager& TweenManager::Current() {
+    Application* app = Application::Current();
+    if (!app) {
+        throw std::logic_error("Tweens need a running Application");
+    }
+    return app->Get<TweenManager>();
+}
+
+TweenManager* TweenManager::Find(uint32_t serial) {
+    for (TweenManager* m : Registry()) {
+        if (m->_serial == serial) {
+            return m;
+        }
+    }
+    return nullptr;
+}
+
+TweenRecord* TweenManager::Resolve(TweenRef ref) {
+    TweenManager* m = Find(ref.manager);
+    if (!m || ref.slot >= m->_used) {
+        return nullptr;
+    }
+    TweenRecord& r = m->At(ref.slot);
+    if (r.generation != ref.generation ||
+        (r.state != TweenState::Live && r.state != TweenState::Completing)) {
+        return nullptr;
+    }
+    return &r;
+}
+
+TweenRecord& TweenManager::At(uint32_t slot) const {
+    return _pages[slot / kPageSize][slot % kPageSize];
+}
+
+TweenRef TweenManager::RefOf(uint32_t slot) const {
+    return {_serial, slot, At(slot).generation};
+}
+
+bool TweenManager::Alive(uint32_t slot) const {
+    TweenState s = At(slot).state;
+    return s == TweenState::Live || s == TweenState::Completing;
+}
+
+size_t TweenManager::ActiveCount() const {
+    size_t n = 0;
+    for (uint32_t slot : _active) {
+        const TweenRecord& r = At(slot);
+        if (r.owner == kNoOwner && (r.state == TweenState::Live || r.state == TweenState::Completing)) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+TweenRef TweenManager::Create(TweenPlug plug, void* target, float duration) {
+    uint32_t slot;
+    if (!_free.empty()) {
+        slot = _free.back();
+        _free.pop_back();
+    } else {
+        slot = _used++;
+        if (slot / kPageSize >= _pages.size()) {
+            _pages.push_back(std::make_unique<TweenRecord[]>(kPageSize));
+        }
+    }
+    TweenRecord& r = At(slot);
+    r.state = TweenState::Live;
+    r.plug = plug;
+    r.target = target;
+    r.duration = std::max(duration, 0.0f);
+    _active.push_back(slot);
+    return RefOf(slot);
+}
+
+void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+    ++_updating;
+    // Tweens created by callbacks during this pass are appended and wait for the next one.
+    size_t n = _active.size();
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t slot = _active[i];
+        TweenRecord& r = At(slot);
+        if (r.state != TweenState::Live || r.owner != kNoOwner) {
+            continue;
+        }
+        r.elapsed += r.unscaled ? unscaledDeltaTime : deltaTime;
+        bool finished = GotoRecord(slot, r.elapsed, true);
+        if (finished && r.state == TweenState::Live) {
+            Finish(slot);
+        }
+    }
+    --_updating;
+    if (_updating == 0 && _dirty) {
+        Compact();
+    }
+}
+
+void TweenManager::Prepare(TweenRecord& r) {
+    r.prepared = true;
+    const Vector3 e = r.endValue;
+    auto resolve = [&](Vector3 current) {
+        Vector3 end = current;
+        for (int i = 0; i < 3; ++i) {
+            if (r.axisMask & (1u << i)) {
+                end[i] = r.relative ? current[i] + e[i] : e[i];
+            }
+        }
+        r.start = current;
+        r.change = end - current;
+    };
+    switch (r.plug) {
+    case TweenPlug::Float: {
+        float current = 0.0f;
+        if (r.getter) {
+            current = r.getter();
+        }
+        resolve({current, 0, 0});
+        break;
+    }
+    case TweenPlug::Alpha:
+        resolve({AsFade(r).GetAlpha(), 0, 0});
+        break;
+    case TweenPlug::Position:
+        resolve(AsTransform(r).position());
+        break;
+    case TweenPlug::LocalPosition:
+        resolve(AsTransform(r).localPosition());
+        break;
+    case TweenPlug::LocalScale:
+        resolve(AsTransform(r).localScale());
+        break;
+    case TweenPlug::SizeDelta:
+        resolve(AsRect(r).sizeDelta());
+        break;
+    case TweenPlug::AnchoredPosition:
+        resolve(AsRect(r).anchoredPosition());
+        break;
+    case TweenPlug::Rotation:
+    case TweenPlug::LocalRotation: {
+        Transform& t = AsTransform(r);
+        Quaternion current = r.plug == TweenPlug::Rotation ? t.rotation() : t.localRotation();
+        if (r.rotateMode == RotateMode::LocalAxisAdd) {
+            r.startRotation = current;
+            r.axis = e.normalized();
+            r.angle = e.magnitude();
+            break;
+        }
+        resolve(current.eulerAngles());
+        if (r.rotateMode == RotateMode::Fast) {
+            for (int i = 0; i < 3; ++i) {
+                r.change[i] = WrapHalfTurn(r.change[i]);
+            }
+        }
+        break;
+    }
+    case TweenPlug::LocalPath: {
+        Vector3 current = AsTransform(r).localPosition();
+        std::vector<Vector3> points;
+        points.reserve(r.waypoints.size() + 1);
+        points.push_back(current);
+        for (Vector3 w : r.waypoints) {
+            points.push_back(r.relative ? current + w : w);
+        }
+        r.path.Build(points, r.pathType, r.resolution);
+        r.start = current;
+        r.change = r.path.End() - current;
+        break;
+    }
+    case TweenPlug::Sequence:
+        break;
+    }
+}
+
+void TweenManager::Startup(uint32_t slot) {
+    TweenRecord& r = At(slot);
+    r.started = true;
+    if (r.plug == TweenPlug::Sequence) {
+        r.seqLoop = 0;
+        r.seqPos = -1.0;
+    } else {
+        if (!r.prepared) {
+            Prepare(r);
+        }
+        if (r.speedBased) {
+            float distance;
+            switch (r.plug) {
+            case TweenPlug::LocalPath:
+                distance = r.path.Length();
+                break;
+            case TweenPlug::Rotation:
+            case TweenPlug::LocalRotation:
+                distance =
+                    r.rotateMode == RotateMode::LocalAxisAdd ? std::fabs(r.angle) : r.change.magnitude();
+                break;
+            default:
+                distance = r.change.magnitude();
+                break;
+            }
+            r.duration = r.duration > 0.0f ? distance / r.duration : 0.0f;
+            r.speedBased = false;
+        }
+    }
+    Invoke(r.onStart);
+}
+
+void TweenManager::Apply(TweenRecord& r, int64_t increments, float eased) {
+    float x = static_cast<float>(increments) + eased;
+    Vector3 v = r.start + r.change * x;
+    switch (r.plug) {
+    case TweenPlug::Float:
+        Invoke(r.setter, v.x);
+        break;
+    case TweenPlug::Alpha:
+        AsFade(r).SetAlpha(v.x);
+        break;
+    case TweenPlug::Position: {
+        Transform& t = AsTransform(r);
+        t.SetPosition(r.axisMask == detail::kAllAxes ? v : Masked(t.position(), v, r.axisMask));
+        break;
+    }
+    case TweenPlug::LocalPosition: {
+        Transform& t = AsTransform(r);
+        t.SetLocalPosition(r.axisMask == detail::kAllAxes ? v : Masked(t.localPosition(), v, r.axisMask));
+        break;
+    }
+    case TweenPlug::LocalScale: {
+        Transform& t = AsTransform(r);
+        t.SetLocalScale(r.axisMask == detail::kAllAxes ? v : Masked(t.localScale(), v, r.axisMask));
+        break;
+    }
+    case TweenPlug::SizeDelta:
+        AsRect(r).SetSizeDelta({v.x, v.y});
+        break;
+    case TweenPlug::AnchoredPosition:
+        AsRect(r).SetAnchoredPosition({v.x, v.y});
+        break;
+    case TweenPlug::Rotation:
+    case TweenPlug::LocalRotation: {
+        Quaternion q;
+        if (r.rotateMode == RotateMode::LocalAxisAdd) {
+            q = r.startRotation * Quaternion::AngleAxis(r.angle * eased + Turns(r.angle, increments), r.axis);
+        } else {
+            Vector3 euler = r.start + r.change * eased;
+            for (int i = 0; i < 3; ++i) {
+                euler[i] += Turns(r.change[i], increments);
+            }
+            q = Quaternion::Euler(euler);
+        }
+        Transform& t = AsTransform(r);
+        if (r.plug == TweenPlug::Rotation) {
+            t.SetRotation(q);
+        } else {
+            t.SetLocalRotation(q);
+        }
+        break;
+    }
+    case TweenPlug::LocalPath:
+        AsTransform(r).SetLocalPosition(r.path.At(eased) + r.change * static_cast<float>(increments));
+        break;
+    case TweenPlug::Sequence:
+        break;
+    }
+}
+
+bool TweenManager::GotoRecord(uint32_t slot, double elapsed, bool callbacks) {
+    return At(slot).plug == TweenPlug::Sequence ? GotoSequence(slot, elapsed, callbacks)
+                                                : GotoTween(slot, elapsed);
+}
+
+bool TweenManager::GotoTween(uint32_t slot, double elapsed) {
+    TweenRecord& r = At(slot);
+    double p = elapsed - r.delay;
+    if (p < 0.0) {
+        if (!r.started) {
+            return false;
+        }
+        p = 0.0;
+    }
+    if (!r.started) {
+        Startup(slot);
+        if (!Alive(slot)) {
+            return false;
+        }
+    }
+    LoopPosition pos = Locate(p, r.duration, r.loops);
+    float fraction = r.loopType == LoopType::Yoyo && pos.loop % 2 == 1 ? 1.0f - pos.fraction : pos.fraction;
+    Apply(r, r.loopType == LoopType::Incremental ? pos.loop : 0, EaseEvaluate(r.ease, fraction));
+    Invoke(r.onUpdate);
+    return pos.finished;
+}
+
+double TweenManager::Span(const TweenRecord& r) const {
+    return static_cast<double>(r.delay) + static_cast<double>(r.duration) * std::max(r.loops, 1);
+}
+
+bool TweenManager::GotoSequence(uint32_t slot, double elapsed, bool callbacks) {
+    TweenRecord& r = At(slot);
+    double p = elapsed - r.delay;
+    if (p < 0.0) {
+        if (!r.started) {
+            return false;
+        }
+        p = 0.0;
+    }
+    if (!r.started) {
+        Startup(slot);
+        if (!Alive(slot)) {
+            return false;
+        }
+    }
+    LoopPosition pos = Locate(p, r.duration, r.loops);
+    bool backward = r.loopType == LoopType::Yoyo && pos.loop % 2 == 1;
+    double d = r.duration;
+    MoveSequence(slot, pos.loop, (backward ? 1.0 - pos.fraction : pos.fraction) * d, callbacks);
+    if (!Alive(slot)) {
+        return false;
+    }
+    Invoke(r.onUpdate);
+    return pos.finished;
+}
+
+void TweenManager::MoveSequence(uint32_t slot, int64_t loop, double pos, bool callbacks) {
+    TweenRecord& r = At(slot);
+    bool yoyo = r.loopType == LoopType::Yoyo;
+    while (r.seqLoop < loop) {
+        bool backward = yoyo && r.seqLoop % 2 == 1;
+        double end = backward ? 0.0 : r.duration;
+        RenderSequence(slot, r.seqPos, end, callbacks);
+        if (!Alive(slot)) {
+            return;
+        }
+        r.seqLoop += 1;
+        if (yoyo) {
+            r.seqPos = end;
+        } else {
+            // Rewind in reverse order so the earliest tween of each target sets it last.
+            RenderSequence(slot, end, 0.0, false);
+            r.seqPos = -1.0;
+        }
+    }
+    RenderSequence(slot, r.seqPos, pos, callbacks);
+    r.seqPos = pos;
+}
+
+void TweenManager::RenderSequence(uint32_t slot, double from, double to, bool callbacks) {
+    TweenRecord& r = At(slot);
+    bool forward = to >= from;
+    size_t n = r.items.size();
+    for (size_t step = 0; step < n; ++step) {
+        size_t i = forward ? step : n - 1 - step;
+        SequenceItem item = r.items[i];
+        if (item.callback >= 0) {
+            bool crossed =
+                forward ? (from < item.start && item.start <= to) : (to <= item.start && item.start < from);
+            if (callbacks && crossed) {
+                auto fn = r.callbacks[static_cast<size_t>(item.callback)];
+                Invoke(fn);
+            }
+        } else {
+            double span = Span(At(item.slot));
+            double local = std::clamp(to - item.start, 0.0, span);
+            if (forward && to - item.start < 0.0) {
+                continue;
+            }
+            if ((!forward && item.lastLocal < 0.0) || local == item.lastLocal) {
+                continue;
+            }
+            r.items[i].lastLocal = local;
+            bool finished = GotoRecord(item.slot, local, callbacks);
+            if (forward && finished && item.lastLocal < span && callbacks && Alive(item.slot)) {
+                Invoke(At(item.slot).onComplete);
+                ResumeWaiters(item.slot);
+            }
+        }
+        if (!Alive(slot)) {
+            return;
+        }
+    }
+}
+
+void TweenManager::Finish(uint32_t slot) {
+    TweenRecord& r = At(slot);
+    r.state = TweenState::Completing;
+    Invoke(r.onComplete);
+    Remove(slot);
+}
+
+void TweenManager::CompleteSlot(uint32_t slot) {
+    TweenRecord& r = At(slot);
+    if (!r.started) {
+        Startup(slot);
+        if (r.state != TweenState::Live) {
+            return;
+        }
+    }
+    if (r.plug == TweenPlug::Sequence) {
+        int64_t loop = r.loops > 0 ? r.loops - 1 : r.seqLoop;
+        bool backward = r.loopType == LoopType::Yoyo && loop % 2 == 1;
+        MoveSequence(slot, loop, backward ? 0.0 : r.duration, false);
+    } else {
+        int64_t loop =
+            r.loops > 0 ? r.loops - 1 : Locate(std::max(r.elapsed - r.delay, 0.0), r.duration, -1).loop;
+        float fraction = r.loopType == LoopType::Yoyo && loop % 2 == 1 ? 0.0f : 1.0f;
+        Apply(r, r.loopType == LoopType::Incremental ? loop : 0, fraction);
+        Invoke(r.onUpdate);
+    }
+    if (r.state == TweenState::Live) {
+        Finish(slot);
+    }
+}
+
+void TweenManager::Remove(uint32_t slot) {
+    TweenRecord& r = At(slot);
+    if (r.state == TweenState::Dead || r.state == TweenState::Free) {
+        return;
+    }
+    r.state = TweenState::Dead;
+    r.generation += 1;
+    _dirty = true;
+    if (r.owner == kNoOwner) {
+        Invoke(r.onKill);
+    }
+    ResumeWaiters(slot);
+    for (size_t i = 0; i < r.items.size(); ++i) {
+        if (r.items[i].callback < 0) {
+            Remove(r.items[i].slot);
+        }
+    }
+}
+
+void TweenManager::ResumeWaiters(uint32_t slot) {
+    TweenRecord& r = At(slot);
+    if (r.waiters.empty()) {
+        return;
+    }
+    auto waiters = std::move(r.waiters);
+    r.waiters.clear();
+    for (auto h : waiters) {
+        h.resume();
+    }
+}
+
+void TweenManager::Compact() {
+    size_t w = 0;
+    for (size_t i = 0; i < _active.size(); ++i) {
+        uint32_t slot = _active[i];
+        TweenRecord& r = At(slot);
+        if (r.state == TweenState::Free || r.owner != kNoOwner) {
+            continue;
+        }
+        if (r.state == TweenState::Dead) {
+            FreeSlot(slot);
+            continue;
+        }
+        _active[w++] = slot;
+    }
+    _active.resize(w);
+    _dirty = false;
+}
+
+void TweenManager::FreeSlot(uint32_t slot) {
+    TweenRecord& r = At(slot);
+    for (const SequenceItem& item : r.items) {
+        if (item.callback < 0) {
+            FreeSlot(item.slot);
+        }
+    }
+    r.Reset();
+    _free.push_back(slot);
+}
+
+void TweenManager::Kill(TweenRef ref, bool complete) {
+    TweenRecord* r = Resolve(ref);
+    if (!r || ref.manager != _serial || r->owner != kNoOwner || r->state != TweenState::Live) {
+        return;
+    }
+    if (complete) {
+        CompleteSlot(ref.slot);
+    } else {
+        Remove(ref.slot);
+    }
+}
+
+void TweenManager::Complete(TweenRef ref) {
+    Kill(ref, true);
+}
+
+void TweenManager::From(TweenRef ref) {
+    TweenRecord* found = Resolve(ref);
+    if (!found || ref.manager != _serial || found->started || found->prepared ||
+        found->plug == TweenPlug::Sequence || found->plug == TweenPlug::LocalPath) {
+        return;
+    }
+    TweenRecord& r = *found;
+    Prepare(r);
+    if (r.plug == TweenPlug::Rotation || r.plug == TweenPlug::LocalRotation) {
+        if (r.rotateMode == RotateMode::LocalAxisAdd) {
+            r.startRotation = r.startRotation * Quaternion::AngleAxis(r.angle, r.axis);
+            r.angle = -r.angle;
+            Apply(r, 0, 0.0f);
+            return;
+        }
+    }
+    r.start = r.start + r.change;
+    r.change = -r.change;
+    if (IsEulerRotation(r) && r.rotateMode == RotateMode::Fast) {
+        for (int i = 0; i < 3; ++i) {
+            r.change[i] = WrapHalfTurn(r.change[i]);
+        }
+    }
+    Apply(r, 0, 0.0f);
+}
+
+template <typename Match> int TweenManager::KillMatching(Match match, bool complete) {
+    std::vector<TweenRef> found;
+    for (uint32_t slot : _active) {
+        const TweenRecord& r = At(slot);
+        if (r.state == TweenState::Live && r.owner == kNoOwner && match(r)) {
+            found.push_back(RefOf(slot));
+        }
+    }
+    // Callbacks of one may end others; each is looked up again.
+    int count = 0;
+    for (TweenRef ref : found) {
+        if (Resolve(ref)) {
+            Kill(ref, complete);
+            ++count;
+        }
+    }
+    return count;
+}
+
+int TweenManager::Kill(std::string_view id, bool complete) {
+    return KillMatching([id](const TweenRecord& r) { return r.id == id; }, complete);
+}
+
+int TweenManager::KillTarget(const void* target, bool complete) {
+    if (!target) {
+        return 0;
+    }
+    return KillMatching([target](const TweenRecord& r) { return r.target == target; }, complete);
+}
+
+int TweenManager::Complete(std::string_view id) {
+    return Kill(id, true);
+}
+
+bool TweenManager::IsTweening(std::string_view id) const {
+    for (uint32_t slot : _active) {
+        const TweenRecord& r = At(slot);
+        if (r.state == TweenState::Live && r.owner == kNoOwner && r.id == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TweenManager::AddToSequence(TweenRef sequence, TweenRef child, Place place, float at) {
+    TweenRecord* s = Resolve(sequence);
+    TweenRecord* c = Resolve(child);
+    bool ok = s && c && sequence.manager == _serial && child.manager == _serial &&
+              s->plug == TweenPlug::Sequence && s->state == TweenState::Live &&
+              c->state == TweenState::Live && c->owner == kNoOwner && sequence.slot != child.slot;
+    // A sequence cannot hold one of its own holders.
+    for (uint32_t o = ok ? s->owner : kNoOwner; ok && o != kNoOwner; o = At(o).owner) {
+        ok = o != child.slot;
+    }
+    if (!ok) {
+        Log::Warning(
+            "Tween: only a running tween that is in no sequence yet can be added to a running sequence");
+        return;
+    }
+    double start = place == Place::Append ? s->duration
+                   : place == Place::Join ? s->lastStart
+                                          : std::max(at, 0.0f);
+    c->owner = sequence.slot;
+    c->speedBased = false;
+    c->unscaled = false;
+    if (c->loops < 0) {
+        c->loops = 1;
+    }
+    auto it = std::upper_bound(s->items.begin(), s->items.end(), start,
+                               [](double t, const detail::SequenceItem& item) { return t < item.start; });
+    s->items.insert(it, detail::SequenceItem{start, -1.0, child.slot, -1});
+    s->duration = static_cast<float>(std::max(static_cast<double>(s->duration), start + Span(*c)));
+    s->lastStart = start;
+    _dirty = true;
+}
+
+void TweenManager::AddInterval(TweenRef sequence, float seconds) {
+    TweenRecord* s = Resolve(sequence);
+    if (s && s->plug == TweenPlug::Sequence && s->state == TweenState::Live) {
+        s->duration += std::max(seconds, 0.0f);
+    }
+}
+
+void TweenManager::AddCallback(TweenRef sequence, std::function<void()> callback) {
+    TweenRecord* s = Resolve(sequence);
+    if (!s || s->plug != TweenPlug::Sequence || s->state != TweenState::Live) {
+        return;
+    }
+    double at = s->duration;
+    s->callbacks.push_back(std::move(callback));
+    auto it = std::upper_bound(s->items.begin(), s->items.end(), at,
+                               [](double t, const detail::SequenceItem& item) { return t < item.start; });
+    s->items.insert(it, detail::SequenceItem{at, -1.0, 0, static_cast<int>(s->callbacks.size() - 1)});
+    s->lastStart = at;
+}
+
+bool TweenManager::AddWaiter(TweenRef ref, std::coroutine_handle<> h) {
+    TweenRecord* r = Resolve(ref);
+    if (!r || ref.manager != _serial) {
+        return false;
+    }
+    r->waiters.push_back(h);
+    return true;
+}
+
+} // namespace engine
