@@ -105,22 +105,20 @@ TEST_F(TouchTest, FingerUpdateComesEveryFrameWhileHeldAndAgeGrows) {
 }
 
 TEST_F(TouchTest, QuickTapsOnOneIndexCountUp) {
-    for (int expected = 1; expected <= 3; ++expected) {
+    int count = 0;
+    touch.OnFingerTap += [&count](Finger* f) { count = f->TapCount; };
+    auto tap = [this] {
         touch.InjectDown(0, {50, 50});
         Step();
         touch.InjectUp(0, {50, 50});
-        int count = 0;
-        touch.OnFingerTap += [&count](Finger* f) { count = f->TapCount; };
         Step();
+    };
+    for (int expected = 1; expected <= 3; ++expected) {
+        tap();
         EXPECT_EQ(count, expected);
     }
     Steps(30);
-    touch.InjectDown(0, {50, 50});
-    Step();
-    touch.InjectUp(0, {50, 50});
-    int count = 0;
-    touch.OnFingerTap += [&count](Finger* f) { count = f->TapCount; };
-    Step();
+    tap();
     EXPECT_EQ(count, 1);
 }
 
