@@ -18,17 +18,7 @@ float Determinant3x3(const Matrix4x4& m) {
            m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
 }
 
-} // namespace
-
-Transform* RaycastHit::transform() const {
-    return collider ? &collider->transform() : nullptr;
-}
-
-GameObject* RaycastHit::gameObject() const {
-    return collider ? &collider->gameObject() : nullptr;
-}
-
-bool Physics::RaycastBox(const BoxCollider& box, const Ray& ray, RaycastHit& hit, float maxDistance) {
+bool RaycastBox(BoxCollider& box, const Ray& ray, RaycastHit& hit, float maxDistance) {
     Matrix4x4 toWorld = box.transform().localToWorldMatrix();
     // A box flattened by a zero scale has no inside to hit.
     if (std::fabs(Determinant3x3(toWorld)) < 1e-12f) {
@@ -39,8 +29,8 @@ bool Physics::RaycastBox(const BoxCollider& box, const Ray& ray, RaycastHit& hit
     Vector3 o = toLocal.MultiplyPoint3x4(ray.origin);
     Vector3 d = toLocal.MultiplyVector(ray.direction);
 
-    float tEnter = -Infinity;
-    float tExit = Infinity;
+    float tEnter = -Physics::Infinity;
+    float tExit = Physics::Infinity;
     int enterAxis = -1;
     float enterSign = 0.0f;
     for (int axis = 0; axis < 3; ++axis) {
@@ -76,11 +66,21 @@ bool Physics::RaycastBox(const BoxCollider& box, const Ray& ray, RaycastHit& hit
     }
     // Normals map by the inverse transpose: row enterAxis of the world-to-local matrix.
     Vector3 n{toLocal(enterAxis, 0), toLocal(enterAxis, 1), toLocal(enterAxis, 2)};
-    hit.collider = const_cast<BoxCollider*>(&box);
+    hit.collider = &box;
     hit.distance = tEnter;
     hit.point = ray.GetPoint(tEnter);
     hit.normal = (n * enterSign).normalized();
     return true;
+}
+
+} // namespace
+
+Transform* RaycastHit::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
+
+GameObject* RaycastHit::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {

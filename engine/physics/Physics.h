@@ -34,8 +34,6 @@ class Physics {
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity);
     // Every box within maxDistance, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity);
-    // The test of one box, whether or not it is live.
-    static bool RaycastBox(const BoxCollider& box, const Ray& ray, RaycastHit& hit, float maxDistance);
 };
 
 } // namespace engine

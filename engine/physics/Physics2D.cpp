@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-bool Crosses(const BoxCollider2D& box, const Ray& ray, float maxDistance, RaycastHit2D& hit) {
+bool Crosses(BoxCollider2D& box, const Ray& ray, float maxDistance, RaycastHit2D& hit) {
     if (std::fabs(ray.direction.z) < 1e-12f) {
         return false;
     }
@@ -40,7 +40,7 @@ bool Crosses(const BoxCollider2D& box, const Ray& ray, float maxDistance, Raycas
     if (std::fabs(local.x - box.center.x) > half.x || std::fabs(local.y - box.center.y) > half.y) {
         return false;
     }
-    hit.collider = const_cast<BoxCollider2D*>(&box);
+    hit.collider = &box;
     hit.point = Vector2{world.x, world.y};
     hit.distance = t0;
     return true;
