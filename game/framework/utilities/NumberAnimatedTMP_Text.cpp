@@ -1,0 +1,132 @@
+#include "game/framework/utilities/NumberAnimatedTMP_Text.h"
+
+#include "engine/tween/Tweens.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+namespace {
+constexpr float WholeNumberLimit = 2147483648.0f;
+
+// The number to show: a float, or a whole number when rounded.
+struct Shown {
+    double value;
+    bool whole;
+};
+
+std::string ShortestFloat(float value) {
+    std::array<char, 48> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    std::string text(buffer.data(), ec == std::errc() ? end : buffer.data());
+    for (char& c : text) {
+        if (c == 'e') {
+            c = 'E';
+        }
+    }
+    return text;
+}
+
+std::string Fixed(double value, int decimals) {
+    std::array<char, 400> buffer{};
+    int n = std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
+    return n > 0 ? std::string(buffer.data(), static_cast<size_t>(std::min<int>(n, buffer.size() - 1))) : "";
+}
+
+std::string WithSeparators(std::string fixed) {
+    size_t start = fixed[0] == '-' ? 1 : 0;
+    size_t point = fixed.find('.');
+    size_t intEnd = point == std::string::npos ? fixed.size() : point;
+    for (size_t i = intEnd; i > start + 3; i -= 3) {
+        fixed.insert(i - 3, 1, ',');
+    }
+    return fixed;
+}
+
+std::string Plain(const Shown& n) {
+    return n.whole ? Fixed(n.value, 0) : ShortestFloat(static_cast<float>(n.value));
+}
+
+// One format item's number; an unknown specifier shows the plain number.
+std::string FormatItem(const Shown& n, std::string_view spec) {
+    if (spec.empty()) {
+        return Plain(n);
+    }
+    char kind = static_cast<char>(spec[0] & ~0x20);
+    std::optional<int> digits;
+    if (spec.size() > 1) {
+        int d = 0;
+        auto [ptr, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), d);
+        if (ec != std::errc() || ptr != spec.data() + spec.size() || d < 0 || d > 99) {
+            return Plain(n);
+        }
+        digits = d;
+    }
+    switch (kind) {
+    case 'F':
+        return Fixed(n.value, digits.value_or(2));
+    case 'N':
+        return WithSeparators(Fixed(n.value, digits.value_or(2)));
+    case 'D': {
+        if (!n.whole) {
+            return Plain(n);
+        }
+        std::string text = Fixed(std::fabs(n.value), 0);
+        if (digits && text.size() < static_cast<size_t>(*digits)) {
+            text.insert(0, static_cast<size_t>(*digits) - text.size(), '0');
+        }
+        return n.value < 0 ? "-" + text : text;
+    }
+    default:
+        return Plain(n);
+    }
+}
+
+std::string Compose(const std::string& format, const Shown& n) {
+    std::string out;
+    for (size_t i = 0; i < format.size(); ++i) {
+        char c = format[i];
+        if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c == '{') {
+            size_t close = format.find('}', i);
+            std::string_view item(format.data() + i + 1, close == std::string::npos ? 0 : close - i - 1);
+            if (close != std::string::npos && (item == "0" || item.starts_with("0:"))) {
+                out += FormatItem(n, item.size() > 2 ? item.substr(2) : std::string_view{});
+                i = close;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+} // namespace
+
+void NumberAnimatedTMP_Text::SetCurrent(float current, bool roundToInt) {
+    _current = current;
+    Shown shown{current, false};
+    if (roundToInt) {
+        // A cast of a float outside the 32-bit range is undefined; beyond it the whole
+        // number is shown as it is.
+        bool fits = current >= -WholeNumberLimit && current < WholeNumberLimit;
+        shown = {fits ? static_cast<double>(static_cast<std::int32_t>(current)) : std::trunc(current), true};
+    }
+    SetText(Format.empty() ? Plain(shown) : Compose(Format, shown));
+}
+
+void NumberAnimatedTMP_Text::UpdateValue(float to, float duration, bool roundToInt) {
+    if (to > WholeNumberLimit) {
+        SetCurrent(to, true);
+        return;
+    }
+    engine::Tweens::To([this] { return _current; },
+                       [this, roundToInt](float v) { SetCurrent(v, roundToInt); }, to, duration);
+}
