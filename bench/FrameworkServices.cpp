@@ -27,7 +27,7 @@ struct Item : engine::Component {
 
 // A headless game with only the pool manager, over a resource folder of its own.
 class PoolGame {
-public:
+  public:
     PoolGame() : _savedRoot(engine::Resources::Root()) {
         engine::Log::SetConsoleEnabled(false);
         _root = std::filesystem::temp_directory_path() / "stackserve-bench-pool";
@@ -35,7 +35,8 @@ public:
         std::ofstream(_root / "PoolContainers" / "Bench.json")
             << R"({"PoolData": [{"Id": "Item", "Prefab": "Bench/Item", "InitialCount": 4, "Tag": "Level"}]})";
         engine::Resources::SetRoot(_root);
-        engine::Resources::RegisterTemplate("Bench/Item", [](engine::GameObject& root) { root.AddComponent<Item>(); });
+        engine::Resources::RegisterTemplate("Bench/Item",
+                                            [](engine::GameObject& root) { root.AddComponent<Item>(); });
         GameInstallerConfig config;
         config.Managers = {ManagerEnums::PoolManager};
         engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
@@ -54,15 +55,14 @@ public:
         _app.Tick(kFrame);
     }
 
-private:
+  private:
     std::filesystem::path _savedRoot;
     std::filesystem::path _root;
     engine::ManualClock _clock;
     engine::Application _app{&_clock};
 };
 
-template <typename F>
-double NanosPerCall(F&& f, int64_t calls) {
+template <typename F> double NanosPerCall(F&& f, int64_t calls) {
     auto start = std::chrono::steady_clock::now();
     for (int64_t i = 0; i < calls; ++i) {
         f();

@@ -25,9 +25,13 @@ HapticState& state() {
 }
 } // namespace
 
-void HapticFeedback::SetHapticsActive(bool active) { state().active = active; }
+void HapticFeedback::SetHapticsActive(bool active) {
+    state().active = active;
+}
 
-bool HapticFeedback::HapticsActive() { return state().active; }
+bool HapticFeedback::HapticsActive() {
+    return state().active;
+}
 
 void HapticFeedback::Play(HapticPulse pulse) {
     HapticState& s = state();
@@ -38,7 +42,9 @@ void HapticFeedback::Play(HapticPulse pulse) {
     engine::Log::Info("Haptic: " + std::string(Name(pulse)));
 }
 
-std::size_t HapticFeedback::Count(HapticPulse pulse) { return state().counts[static_cast<std::size_t>(pulse)]; }
+std::size_t HapticFeedback::Count(HapticPulse pulse) {
+    return state().counts[static_cast<std::size_t>(pulse)];
+}
 
 std::size_t HapticFeedback::TotalCount() {
     std::size_t total = 0;
@@ -48,18 +54,28 @@ std::size_t HapticFeedback::TotalCount() {
     return total;
 }
 
-void HapticFeedback::ResetCounts() { state().counts.fill(0); }
+void HapticFeedback::ResetCounts() {
+    state().counts.fill(0);
+}
 
 std::string_view HapticFeedback::Name(HapticPulse pulse) {
     switch (pulse) {
-    case HapticPulse::Success: return "success";
-    case HapticPulse::Failure: return "failure";
-    case HapticPulse::Warning: return "warning";
-    case HapticPulse::Selection: return "selection";
-    case HapticPulse::LightImpact: return "light impact";
-    case HapticPulse::MediumImpact: return "medium impact";
-    case HapticPulse::HeavyImpact: return "heavy impact";
-    case HapticPulse::Vibration: return "plain vibration";
+    case HapticPulse::Success:
+        return "success";
+    case HapticPulse::Failure:
+        return "failure";
+    case HapticPulse::Warning:
+        return "warning";
+    case HapticPulse::Selection:
+        return "selection";
+    case HapticPulse::LightImpact:
+        return "light impact";
+    case HapticPulse::MediumImpact:
+        return "medium impact";
+    case HapticPulse::HeavyImpact:
+        return "heavy impact";
+    case HapticPulse::Vibration:
+        return "plain vibration";
     }
     return "unknown";
 }

@@ -8,10 +8,19 @@
 
 namespace services {
 
-enum class HapticPulse { Success, Failure, Warning, Selection, LightImpact, MediumImpact, HeavyImpact, Vibration };
+enum class HapticPulse {
+    Success,
+    Failure,
+    Warning,
+    Selection,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    Vibration
+};
 
 class HapticFeedback {
-public:
+  public:
     static void SetHapticsActive(bool active);
     static bool HapticsActive();
 

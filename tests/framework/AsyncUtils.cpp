@@ -10,7 +10,7 @@ using engine::CancellationTokenSource;
 using engine::Task;
 
 class AsyncWaits : public testing_support::HeadlessFixture {
-protected:
+  protected:
     // Frames of 1 ms, the clock moved by exactly that much.
     void RunMs(int ms) {
         for (int i = 0; i < ms; ++i) {
@@ -47,7 +47,8 @@ TEST_F(AsyncWaits, PollsAtTheCallThenAfterEachDelayUntilTheConditionHolds) {
 }
 
 TEST_F(AsyncWaits, WaitWhileEndsAtTheFirstFalseTest) {
-    Task<void> wait = AsyncUtils::WaitWhileAsync({}, [this] { return clock.NowMs() < 30; }, 10);
+    Task<void> wait = AsyncUtils::WaitWhileAsync(
+        {}, [this] { return clock.NowMs() < 30; }, 10);
     RunMs(29);
     EXPECT_FALSE(wait.IsCompleted());
     RunMs(1);
@@ -56,8 +57,10 @@ TEST_F(AsyncWaits, WaitWhileEndsAtTheFirstFalseTest) {
 
 TEST_F(AsyncWaits, CancellingDuringASleepEndsQuietlyInBothForms) {
     CancellationTokenSource cts;
-    Task<void> plain = AsyncUtils::WaitUntilAsync(cts.Token(), [] { return false; }, 25);
-    Task<void> timed = AsyncUtils::WaitUntilAsync(cts.Token(), [] { return false; }, 25, 1000);
+    Task<void> plain = AsyncUtils::WaitUntilAsync(
+        cts.Token(), [] { return false; }, 25);
+    Task<void> timed = AsyncUtils::WaitUntilAsync(
+        cts.Token(), [] { return false; }, 25, 1000);
     RunMs(10);
     cts.Cancel();
     RunMs(1);
@@ -80,7 +83,8 @@ TEST_F(AsyncWaits, AlreadyCancelledTokenStillTestsOnceInThePlainFormAndNotAtAllW
 }
 
 TEST_F(AsyncWaits, ZeroTimeOutFailsAtOnceUnlessTheConditionAlreadyHolds) {
-    Task<void> failing = AsyncUtils::WaitUntilAsync({}, [] { return false; }, 25, 0);
+    Task<void> failing = AsyncUtils::WaitUntilAsync(
+        {}, [] { return false; }, 25, 0);
     ASSERT_TRUE(failing.IsFaulted());
     try {
         failing.Result();
@@ -88,14 +92,17 @@ TEST_F(AsyncWaits, ZeroTimeOutFailsAtOnceUnlessTheConditionAlreadyHolds) {
     } catch (const engine::TimeoutException& e) {
         EXPECT_STREQ(e.what(), "The operation has timed out.");
     }
-    Task<void> passing = AsyncUtils::WaitUntilAsync({}, [] { return true; }, 25, 0);
+    Task<void> passing = AsyncUtils::WaitUntilAsync(
+        {}, [] { return true; }, 25, 0);
     EXPECT_TRUE(passing.IsCompletedSuccessfully());
-    Task<void> whilePassing = AsyncUtils::WaitWhileAsync({}, [] { return false; }, 25, 0);
+    Task<void> whilePassing = AsyncUtils::WaitWhileAsync(
+        {}, [] { return false; }, 25, 0);
     EXPECT_TRUE(whilePassing.IsCompletedSuccessfully());
 }
 
 TEST_F(AsyncWaits, TimeOutFailsWhenItPassesFirstAndIsStoppedWhenTheConditionWins) {
-    Task<void> late = AsyncUtils::WaitUntilAsync({}, [] { return false; }, 25, 60);
+    Task<void> late = AsyncUtils::WaitUntilAsync(
+        {}, [] { return false; }, 25, 60);
     Task<void> early = AsyncUtils::WaitUntilAsync({}, TrueFrom(40), 25, 60);
     RunMs(50);
     EXPECT_TRUE(early.IsCompletedSuccessfully());
@@ -120,7 +127,8 @@ TEST_F(AsyncWaits, ErrorOfTheConditionFailsTheWait) {
     ASSERT_TRUE(plain.IsFaulted());
     EXPECT_THROW(plain.Result(), std::runtime_error);
     calls = 0;
-    Task<void> timed = AsyncUtils::WaitWhileAsync({}, [&] { return !condition(); }, 25, 1000);
+    Task<void> timed = AsyncUtils::WaitWhileAsync(
+        {}, [&] { return !condition(); }, 25, 1000);
     RunMs(26);
     ASSERT_TRUE(timed.IsFaulted());
     EXPECT_THROW(timed.Result(), std::runtime_error);

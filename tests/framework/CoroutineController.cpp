@@ -33,7 +33,7 @@ bool AllOf(const std::string& text, int (*test)(int)) {
 } // namespace
 
 class KeyedRoutines : public testing_support::HeadlessFixture {
-protected:
+  protected:
     KeyedRoutines() {
         engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>();
         CoroutineController::RoutineFinished().Add([this](std::string key) { finished.push_back(key); });
@@ -45,10 +45,13 @@ TEST_F(KeyedRoutines, TimeOfOneAtQuarterSecondFramesCallsBackInTheFourthFrame) {
     Step(0.25f);
     int calledInFrame = -1;
     bool registeredDuringCall = false;
-    CoroutineController::DoAfterGivenTime(1.0f, [&] {
-        calledInFrame = Frame();
-        registeredDuringCall = CoroutineController::IsCoroutineRunning("T");
-    }, "T");
+    CoroutineController::DoAfterGivenTime(
+        1.0f,
+        [&] {
+            calledInFrame = Frame();
+            registeredDuringCall = CoroutineController::IsCoroutineRunning("T");
+        },
+        "T");
     int calling = Frame();
     Steps(3, 0.25f);
     EXPECT_EQ(calledInFrame, -1);
@@ -162,7 +165,12 @@ TEST_F(KeyedRoutines, FixedStepAndConditionFormsCallBackWhenTheirWaitEnds) {
     bool open = false;
     int tests = 0;
     CoroutineController::DoAfterFixedUpdate([&] { ++fixed; });
-    CoroutineController::DoAfterCondition([&] { ++tests; return open; }, [&] { ++conditioned; }, "Door");
+    CoroutineController::DoAfterCondition(
+        [&] {
+            ++tests;
+            return open;
+        },
+        [&] { ++conditioned; }, "Door");
     EXPECT_EQ(tests, 0);
     Step(0.01f);
     EXPECT_EQ(fixed, 0);

@@ -44,10 +44,11 @@ constexpr const char* Containers = R"({"PoolData": [
 } // namespace
 
 class Pools : public testing_support::HeadlessFixture {
-protected:
+  protected:
     Pools() : savedRoot(Resources::Root()) {
-        root = std::filesystem::temp_directory_path() /
-               ("stackserve-pool-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root =
+            std::filesystem::temp_directory_path() /
+            ("stackserve-pool-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "PoolContainers");
         Resources::SetRoot(root);
@@ -135,7 +136,8 @@ TEST_F(Pools, HandedOutObjectsArePlacedAndToldAboutSpawnAndRecycle) {
     Start();
     GameObject* holder = GameObject::Create("Holder");
     holder->transform().SetPosition({10, 0, 0});
-    GameObject* item = pool->Instantiate("Text", {1, 2, 3}, engine::Quaternion::Euler(0, 90, 0), &holder->transform());
+    GameObject* item =
+        pool->Instantiate("Text", {1, 2, 3}, engine::Quaternion::Euler(0, 90, 0), &holder->transform());
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->activeInHierarchy());
     EXPECT_EQ(item->transform().parent(), &holder->transform());

@@ -20,10 +20,11 @@ using services::HapticFeedback;
 using services::HapticPulse;
 
 class SettingsAndHaptics : public testing_support::HeadlessFixture {
-protected:
+  protected:
     SettingsAndHaptics() : savedPrefs(engine::PlayerPrefs::Directory()) {
         prefs = std::filesystem::temp_directory_path() /
-                ("stackserve-settings-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("stackserve-settings-" +
+                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(prefs);
         engine::PlayerPrefs::SetDirectory(prefs);
     }
@@ -34,7 +35,8 @@ protected:
 
     void StartGame(HapticProviderEnums haptics = HapticProviderEnums::TapticHapticProvider) {
         GameInstallerConfig config;
-        config.Managers = {ManagerEnums::HapticManager, ManagerEnums::SettingManager, ManagerEnums::DataManager};
+        config.Managers = {ManagerEnums::HapticManager, ManagerEnums::SettingManager,
+                           ManagerEnums::DataManager};
         config.Customizer.HapticProvider = haptics;
         engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
         Steps(5);
@@ -119,7 +121,8 @@ TEST_F(SettingsAndHaptics, SettingStoresInTheDocumentAndAlwaysNotifies) {
     Settings().SetSetting(SettingType::Haptic, 0.0f);
     Settings().SetSetting(SettingType::Haptic, 0.0f);
     Settings().SetSetting(SettingType::Music, std::string("loud"));
-    EXPECT_EQ(changes, (std::vector<SettingType>{SettingType::Haptic, SettingType::Haptic, SettingType::Music}));
+    EXPECT_EQ(changes,
+              (std::vector<SettingType>{SettingType::Haptic, SettingType::Haptic, SettingType::Music}));
     EXPECT_EQ(Number(SettingType::Haptic), 0.0f);
     EXPECT_EQ(Number(SettingType::Music), 1.0f) << "number and text of one type are independent";
 

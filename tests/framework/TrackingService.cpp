@@ -25,7 +25,7 @@ struct Listener : ITrackListener {
 } // namespace
 
 class Tracking : public testing_support::HeadlessFixture {
-protected:
+  protected:
     std::vector<std::string> calls;
     Listener a{"A", calls}, b{"B", calls}, c{"C", calls};
 };
@@ -90,9 +90,8 @@ TEST_F(Tracking, TwiceRegisteredListenerIsCalledTwiceAndUnTrackRemovesOneEntry) 
 
 TEST_F(Tracking, FilterSeesTheArgumentsAndRejectsOnlyItsOwnEntry) {
     TrackingService::Track("K", &a);
-    TrackingService::Track("K", &b, [](const TrackArgs& args) {
-        return !args.empty() && std::any_cast<int>(args[0]) == 2;
-    });
+    TrackingService::Track(
+        "K", &b, [](const TrackArgs& args) { return !args.empty() && std::any_cast<int>(args[0]) == 2; });
     TrackingService::Feed("K", {1});
     EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
     calls.clear();

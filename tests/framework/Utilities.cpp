@@ -17,28 +17,30 @@ enum class BlockType { Currency = 0, Item = 1, Skin = 2, NoAds = 3, None = 4 };
 enum class BlockSubType { None = 0, Gem = 1, Coin = 2, NoAds = 3 };
 enum class Orphan { Lone = 0 };
 
-Access operator|(Access a, Access b) { return static_cast<Access>(static_cast<int>(a) | static_cast<int>(b)); }
+Access operator|(Access a, Access b) {
+    return static_cast<Access>(static_cast<int>(a) | static_cast<int>(b));
+}
 } // namespace
 
-template <>
-struct EnumTraits<Access> {
+template <> struct EnumTraits<Access> {
     static constexpr std::string_view Name = "Tests.Access";
     static constexpr bool Flags = true;
     // Declared out of numeric order on purpose: flags come back sorted by value.
     static std::vector<EnumMember<Access>> Members() {
-        return {{Access::Run, "Run"}, {Access::None, "None"}, {Access::Read, "Read"}, {Access::Write, "Write"}};
+        return {
+            {Access::Run, "Run"}, {Access::None, "None"}, {Access::Read, "Read"}, {Access::Write, "Write"}};
     }
 };
 
-template <>
-struct EnumTraits<Shade> {
+template <> struct EnumTraits<Shade> {
     static constexpr std::string_view Name = "Tests.Shade";
     static constexpr bool Flags = false;
-    static std::vector<EnumMember<Shade>> Members() { return {{Shade::Light, "Light"}, {Shade::Dark, "Dark"}}; }
+    static std::vector<EnumMember<Shade>> Members() {
+        return {{Shade::Light, "Light"}, {Shade::Dark, "Dark"}};
+    }
 };
 
-template <>
-struct EnumTraits<BlockType> {
+template <> struct EnumTraits<BlockType> {
     static constexpr std::string_view Name = "BlockType";
     static constexpr bool Flags = false;
     static std::vector<EnumMember<BlockType>> Members() {
@@ -50,8 +52,7 @@ struct EnumTraits<BlockType> {
     }
 };
 
-template <>
-struct EnumTraits<BlockSubType> {
+template <> struct EnumTraits<BlockSubType> {
     static constexpr std::string_view Name = "BlockSubType";
     static constexpr bool Flags = false;
     static std::vector<EnumMember<BlockSubType>> Members() {
@@ -62,16 +63,16 @@ struct EnumTraits<BlockSubType> {
     }
 };
 
-template <>
-struct EnumTraits<Orphan> {
+template <> struct EnumTraits<Orphan> {
     static constexpr std::string_view Name = "Orphan";
     static constexpr bool Flags = false;
-    static std::vector<EnumMember<Orphan>> Members() { return {{Orphan::Lone, "Lone", SubcategoryOf(Shade::Dark)}}; }
+    static std::vector<EnumMember<Orphan>> Members() {
+        return {{Orphan::Lone, "Lone", SubcategoryOf(Shade::Dark)}};
+    }
 };
 
 namespace {
-template <typename T>
-std::string MessageOf(const std::function<void()>& f) {
+template <typename T> std::string MessageOf(const std::function<void()>& f) {
     try {
         f();
     } catch (const T& e) {
@@ -123,8 +124,9 @@ TEST(CategoryExtensionsTest, GetSubcategoriesGivesTheMemberOrNoneForEveryMarkedM
         EXPECT_EQ(CategoryExtensions::GetSubcategories<S>(row.category), row.expected)
             << EnumValue(row.category).Name();
     }
-    EXPECT_EQ(MessageOf<std::invalid_argument>([] { CategoryExtensions::GetSubcategories<Orphan>(Shade::Light); }),
-              "Requested value 'None' was not found.");
+    EXPECT_EQ(
+        MessageOf<std::invalid_argument>([] { CategoryExtensions::GetSubcategories<Orphan>(Shade::Light); }),
+        "Requested value 'None' was not found.");
 }
 
 TEST(CategoryExtensionsTest, IsSubcategoryOfComparesEnumerationAndValue) {
@@ -148,12 +150,10 @@ struct Keys : BaseKeys {
 };
 } // namespace
 
-template <>
-struct TypeConstants<BaseKeys> {
+template <> struct TypeConstants<BaseKeys> {
     static auto Values() { return std::make_tuple(BaseKeys::Limit); }
 };
-template <>
-struct TypeConstants<Keys> {
+template <> struct TypeConstants<Keys> {
     static auto Values() { return std::make_tuple(Keys::First, Keys::Count, Keys::Second); }
     using Base = BaseKeys;
 };

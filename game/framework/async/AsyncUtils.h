@@ -11,7 +11,7 @@
 #include <functional>
 
 class AsyncUtils {
-public:
+  public:
     static constexpr int DefaultPollDelay = 25;
 
     static engine::Task<void> WaitUntilAsync(engine::CancellationToken ct, std::function<bool()> condition,

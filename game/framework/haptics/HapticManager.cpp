@@ -10,9 +10,13 @@
 
 #include <stdexcept>
 
-::HapticManager* SystemLocator::HapticManager() { return Resolve(ManagerEnums::HapticManager, _hapticManager); }
+::HapticManager* SystemLocator::HapticManager() {
+    return Resolve(ManagerEnums::HapticManager, _hapticManager);
+}
 
-std::unique_ptr<IManager> HapticManager::CreateSelf() const { return std::make_unique<HapticManager>(); }
+std::unique_ptr<IManager> HapticManager::CreateSelf() const {
+    return std::make_unique<HapticManager>();
+}
 
 void HapticManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) {
     InitializeAsync(gameInstaller, std::move(onReady)).Forget();

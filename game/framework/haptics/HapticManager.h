@@ -1,7 +1,8 @@
 #pragma once
 // Haptic pulses (ManagerEnums::HapticManager). Ready once the setting manager is registered
 // and the provider has set the plug-in's switch from the Haptic setting; from then on the
-// switch follows every Haptic change (the handler stays for the run, like both managers). Pulses before it is ready throw std::logic_error.
+// switch follows every Haptic change (the handler stays for the run, like both managers). Pulses before it is
+// ready throw std::logic_error.
 #include "engine/tasks/Task.h"
 #include "game/framework/haptics/CustomHapticData.h"
 #include "game/framework/haptics/IHapticProvider.h"
@@ -13,7 +14,7 @@
 class SystemLocator;
 
 class HapticManager final : public IManager {
-public:
+  public:
     std::unique_ptr<IManager> CreateSelf() const override;
     void Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) override;
     bool IsReady() const override { return _hapticProvider != nullptr; }
@@ -31,7 +32,7 @@ public:
 
     void OnSettingChanged(SettingType settingType);
 
-private:
+  private:
     engine::Task<void> InitializeAsync(GameInstaller& gameInstaller, ReadyCallback onReady);
     IHapticProvider& Provider() const;
 

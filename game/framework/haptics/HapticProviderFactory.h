@@ -7,7 +7,7 @@
 #include <memory>
 
 class HapticProviderFactory {
-public:
+  public:
     // A new provider; null for a value without a prototype.
     static std::unique_ptr<IHapticProvider> Create(HapticProviderEnums providerEnum);
 };

@@ -6,7 +6,7 @@
 #include <memory>
 
 class IHapticProvider {
-public:
+  public:
     virtual ~IHapticProvider() = default;
     virtual std::unique_ptr<IHapticProvider> CreateSelf() const = 0;
     virtual void Initialize(ReadyCallback onReady) = 0;

@@ -20,15 +20,25 @@ void TapticHapticProvider::Initialize(ReadyCallback onReady) {
     }
 }
 
-void TapticHapticProvider::SetHapticState(float hapticVolume) { HapticFeedback::SetHapticsActive(hapticVolume > 0.0f); }
+void TapticHapticProvider::SetHapticState(float hapticVolume) {
+    HapticFeedback::SetHapticsActive(hapticVolume > 0.0f);
+}
 
-void TapticHapticProvider::Success() { HapticFeedback::Play(HapticPulse::Success); }
+void TapticHapticProvider::Success() {
+    HapticFeedback::Play(HapticPulse::Success);
+}
 
-void TapticHapticProvider::Failure() { HapticFeedback::Play(HapticPulse::Failure); }
+void TapticHapticProvider::Failure() {
+    HapticFeedback::Play(HapticPulse::Failure);
+}
 
-void TapticHapticProvider::Heavy() { HapticFeedback::Play(HapticPulse::HeavyImpact); }
+void TapticHapticProvider::Heavy() {
+    HapticFeedback::Play(HapticPulse::HeavyImpact);
+}
 
-void TapticHapticProvider::Light() { HapticFeedback::Play(HapticPulse::LightImpact); }
+void TapticHapticProvider::Light() {
+    HapticFeedback::Play(HapticPulse::LightImpact);
+}
 
 void TapticHapticProvider::ContinuousHaptic(float, float, float) {
     if (HapticFeedback::HapticsActive()) {
@@ -36,8 +46,14 @@ void TapticHapticProvider::ContinuousHaptic(float, float, float) {
     }
 }
 
-void TapticHapticProvider::Medium() { HapticFeedback::Play(HapticPulse::MediumImpact); }
+void TapticHapticProvider::Medium() {
+    HapticFeedback::Play(HapticPulse::MediumImpact);
+}
 
-void TapticHapticProvider::Warning() { HapticFeedback::Play(HapticPulse::Warning); }
+void TapticHapticProvider::Warning() {
+    HapticFeedback::Play(HapticPulse::Warning);
+}
 
-void TapticHapticProvider::CustomHaptic(CustomHapticData) { HapticFeedback::Play(HapticPulse::Selection); }
+void TapticHapticProvider::CustomHaptic(CustomHapticData) {
+    HapticFeedback::Play(HapticPulse::Selection);
+}

@@ -5,7 +5,7 @@
 #include "game/framework/haptics/IHapticProvider.h"
 
 class TapticHapticProvider final : public IHapticProvider {
-public:
+  public:
     std::unique_ptr<IHapticProvider> CreateSelf() const override;
     void Initialize(ReadyCallback onReady) override;
     void SetHapticState(float hapticVolume) override;

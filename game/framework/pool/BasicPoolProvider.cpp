@@ -9,7 +9,9 @@
 
 using engine::GameObject;
 
-std::unique_ptr<IPoolProvider> BasicPoolProvider::CreateSelf() const { return std::make_unique<BasicPoolProvider>(); }
+std::unique_ptr<IPoolProvider> BasicPoolProvider::CreateSelf() const {
+    return std::make_unique<BasicPoolProvider>();
+}
 
 void BasicPoolProvider::Initialize(ReadyCallback onReady) {
     GameObject* parent = GameObject::Create("PoolParent");
@@ -89,7 +91,8 @@ void BasicPoolProvider::Destroy(const std::string& poolId, engine::Component* co
 }
 
 void BasicPoolProvider::DestroyAll() {
-    DestroyAllWhere([](const BasicPoolProvider&, const std::string&, PoolTags) { return true; }, PoolTags::Level);
+    DestroyAllWhere([](const BasicPoolProvider&, const std::string&, PoolTags) { return true; },
+                    PoolTags::Level);
 }
 
 void BasicPoolProvider::DestroyAll(PoolTags tag) {
@@ -101,7 +104,8 @@ void BasicPoolProvider::DestroyAll(PoolTags tag) {
         tag);
 }
 
-void BasicPoolProvider::DestroyAllWhere(bool (*accept)(const BasicPoolProvider&, const std::string&, PoolTags),
+void BasicPoolProvider::DestroyAllWhere(bool (*accept)(const BasicPoolProvider&, const std::string&,
+                                                       PoolTags),
                                         PoolTags tag) {
     std::vector<std::string> ids;
     for (const auto& [id, list] : _busyPoolObjects) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 class BasicPoolProvider final : public IPoolProvider {
-public:
+  public:
     std::unique_ptr<IPoolProvider> CreateSelf() const override;
     // Creates the pool parent, loads the assets, makes the initial copies, then calls onReady.
     void Initialize(ReadyCallback onReady) override;
@@ -34,13 +34,14 @@ public:
     // Objects in use, in hand-out order; null when none was ever handed out.
     const std::vector<engine::GameObject*>* BusyObjects(const std::string& poolId) const;
 
-private:
+  private:
     const PoolData* FindDeclaration(const std::string& poolId) const;
     // A fresh inactive copy of the declaration's template under the pool parent.
     engine::GameObject* CreateItem(const PoolData& data);
     void Place(engine::GameObject& item, engine::Vector3 position, engine::Quaternion rotation,
                engine::Transform* parent);
-    void DestroyAllWhere(bool (*accept)(const BasicPoolProvider&, const std::string&, PoolTags), PoolTags tag);
+    void DestroyAllWhere(bool (*accept)(const BasicPoolProvider&, const std::string&, PoolTags),
+                         PoolTags tag);
 
     std::vector<PoolContainer*> _poolContainers;
     std::map<std::string, std::deque<engine::GameObject*>> _freePoolObjects;

@@ -5,7 +5,7 @@
 #include <string>
 
 class IPoolObject {
-public:
+  public:
     virtual ~IPoolObject() = default;
     virtual std::string PoolId() const = 0;
     virtual void SetPoolId(std::string poolId) = 0;

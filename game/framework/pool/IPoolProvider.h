@@ -16,7 +16,7 @@ class Transform;
 } // namespace engine
 
 class IPoolProvider {
-public:
+  public:
     virtual ~IPoolProvider() = default;
     virtual std::unique_ptr<IPoolProvider> CreateSelf() const = 0;
     virtual void Initialize(ReadyCallback onReady) = 0;

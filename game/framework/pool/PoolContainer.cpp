@@ -25,12 +25,14 @@ void from_json(const nlohmann::json& j, PoolData& data) {
         } else {
             int value = tag->get<int>();
             if (value < 0 || value > 2) {
-                throw std::invalid_argument("pool \"" + data.Id + "\" has an unknown Tag " + std::to_string(value) +
-                                            " (0 to 2)");
+                throw std::invalid_argument("pool \"" + data.Id + "\" has an unknown Tag " +
+                                            std::to_string(value) + " (0 to 2)");
             }
             data.Tag = static_cast<PoolTags>(value);
         }
     }
 }
 
-void from_json(const nlohmann::json& j, PoolContainer& container) { j.at("PoolData").get_to(container.PoolData); }
+void from_json(const nlohmann::json& j, PoolContainer& container) {
+    j.at("PoolData").get_to(container.PoolData);
+}

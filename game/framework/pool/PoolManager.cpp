@@ -7,9 +7,13 @@
 
 #include <stdexcept>
 
-::PoolManager* SystemLocator::PoolManager() { return Resolve(ManagerEnums::PoolManager, _poolManager); }
+::PoolManager* SystemLocator::PoolManager() {
+    return Resolve(ManagerEnums::PoolManager, _poolManager);
+}
 
-std::unique_ptr<IManager> PoolManager::CreateSelf() const { return std::make_unique<PoolManager>(); }
+std::unique_ptr<IManager> PoolManager::CreateSelf() const {
+    return std::make_unique<PoolManager>();
+}
 
 void PoolManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) {
     _poolProvider = PoolProviderFactory::Create(gameInstaller.Customizer.PoolProvider);

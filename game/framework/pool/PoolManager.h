@@ -15,7 +15,7 @@
 #include <string>
 
 class PoolManager final : public IManager {
-public:
+  public:
     std::unique_ptr<IManager> CreateSelf() const override;
     void Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) override;
     bool IsReady() const override { return _poolProvider != nullptr; }
@@ -27,13 +27,15 @@ public:
         engine::GameObject* item = Provider().Instantiate(poolId, position, rotation, parent);
         return item ? item->GetComponent<T>() : nullptr;
     }
-    void Destroy(const std::string& poolId, engine::Component* component) { Provider().Destroy(poolId, component); }
+    void Destroy(const std::string& poolId, engine::Component* component) {
+        Provider().Destroy(poolId, component);
+    }
     void DestroyAll() { Provider().DestroyAll(); }
     void DestroyAll(PoolTags tag) { Provider().DestroyAll(tag); }
 
     IPoolProvider* PoolProvider() const { return _poolProvider.get(); }
 
-private:
+  private:
     IPoolProvider& Provider() const;
 
     std::unique_ptr<IPoolProvider> _poolProvider;

@@ -80,7 +80,9 @@ void CoroutineController::StartCoroutine(Routine routine) {
     StartMyCoroutine(key, std::move(routine));
 }
 
-bool CoroutineController::IsCoroutineRunning(const std::string& key) { return controller().routines.contains(key); }
+bool CoroutineController::IsCoroutineRunning(const std::string& key) {
+    return controller().routines.contains(key);
+}
 
 bool CoroutineController::IsCoroutineRunning(const Routine& routine) {
     return IsCoroutineRunning(GenerateKey(routine));
@@ -122,7 +124,8 @@ void CoroutineController::DoAfterFixedUpdate(Callback onComplete, std::string ke
     StartCoroutine(key, FixedUpdateRoutine(std::move(onComplete)));
 }
 
-void CoroutineController::DoAfterCondition(std::function<bool()> condition, Callback onComplete, std::string key) {
+void CoroutineController::DoAfterCondition(std::function<bool()> condition, Callback onComplete,
+                                           std::string key) {
     if (key.empty()) {
         key = "ConditionRoutine_" + GenerateRandomKey(20, false);
     }
@@ -156,7 +159,9 @@ std::vector<std::string> CoroutineController::RoutineKeys() {
     return keys;
 }
 
-engine::Event<std::string>& CoroutineController::RoutineFinished() { return controller().routineFinished; }
+engine::Event<std::string>& CoroutineController::RoutineFinished() {
+    return controller().routineFinished;
+}
 
 void CoroutineController::StartMyCoroutine(const std::string& key, Routine routine) {
     const void* host = Host();

@@ -15,7 +15,7 @@
 #include <vector>
 
 class CoroutineController {
-public:
+  public:
     using Callback = engine::Delegate<void()>;
 
     static void StartCoroutine(const std::string& key, engine::Routine routine);
@@ -45,9 +45,10 @@ public:
     static std::vector<std::string> RoutineKeys();
     static engine::Event<std::string>& RoutineFinished();
 
-private:
+  private:
     static void StartMyCoroutine(const std::string& key, engine::Routine routine);
-    static engine::Routine GenericCoroutine(std::string key, unsigned long long id, engine::RoutineHandle routine);
+    static engine::Routine GenericCoroutine(std::string key, unsigned long long id,
+                                            engine::RoutineHandle routine);
     static engine::Routine TimeRoutine(float timer, Callback onComplete);
     static engine::Routine FixedUpdateRoutine(Callback onComplete);
     static engine::Routine ConditionRoutine(std::function<bool()> condition, Callback onComplete);

@@ -3,6 +3,10 @@
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/routines/CoroutineController.h"
 
-std::vector<std::string> CoroutineWorker::RunningRoutines() const { return CoroutineController::RoutineKeys(); }
+std::vector<std::string> CoroutineWorker::RunningRoutines() const {
+    return CoroutineController::RoutineKeys();
+}
 
-GameInstaller* CoroutineWorker::Instance() { return GameInstaller::Instance(); }
+GameInstaller* CoroutineWorker::Instance() {
+    return GameInstaller::Instance();
+}

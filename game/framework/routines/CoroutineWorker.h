@@ -6,7 +6,7 @@
 class GameInstaller;
 
 class CoroutineWorker {
-public:
+  public:
     std::vector<std::string> RunningRoutines() const;
     static GameInstaller* Instance();
 };

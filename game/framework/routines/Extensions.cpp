@@ -14,7 +14,7 @@
 namespace {
 // A handler of RoutineFinished that answers one key once and then removes itself.
 class KeyWaiter {
-public:
+  public:
     KeyWaiter(std::string key, Extensions::Callback onComplete)
         : _key(std::move(key)), _onComplete(std::move(onComplete)) {}
 
@@ -22,7 +22,7 @@ public:
         return engine::Delegate<void(std::string)>::Bind<&KeyWaiter::OnFinished>(this);
     }
 
-private:
+  private:
     void OnFinished(std::string key) {
         if (_fired || key != _key) {
             return;

@@ -6,7 +6,7 @@
 #include <string>
 
 class Extensions {
-public:
+  public:
     using Callback = engine::Delegate<void()>;
 
     // Throw std::invalid_argument for an empty routine.

@@ -6,7 +6,9 @@
 namespace {
 constexpr float DefaultNumber = 1.0f;
 
-::DataManager& Data() { return *GameInstaller::Instance()->SystemLocator().DataManager(); }
+::DataManager& Data() {
+    return *GameInstaller::Instance()->SystemLocator().DataManager();
+}
 
 template <typename Map, typename Value>
 void Store(GameDataType part, SettingType settingType, const Value& value) {

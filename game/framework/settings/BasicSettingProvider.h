@@ -5,7 +5,7 @@
 #include "game/framework/settings/ISettingProvider.h"
 
 class BasicSettingProvider final : public ISettingProvider {
-public:
+  public:
     std::unique_ptr<ISettingProvider> CreateSelf() const override;
     void Initialize(ReadyCallback onReady) override;
     void SetSetting(SettingType settingType, float value) override;

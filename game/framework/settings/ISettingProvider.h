@@ -8,7 +8,7 @@
 #include <string>
 
 class ISettingProvider {
-public:
+  public:
     virtual ~ISettingProvider() = default;
     virtual std::unique_ptr<ISettingProvider> CreateSelf() const = 0;
     virtual void Initialize(ReadyCallback onReady) = 0;

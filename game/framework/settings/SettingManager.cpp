@@ -8,9 +8,13 @@
 
 #include <stdexcept>
 
-::SettingManager* SystemLocator::SettingManager() { return Resolve(ManagerEnums::SettingManager, _settingManager); }
+::SettingManager* SystemLocator::SettingManager() {
+    return Resolve(ManagerEnums::SettingManager, _settingManager);
+}
 
-std::unique_ptr<IManager> SettingManager::CreateSelf() const { return std::make_unique<SettingManager>(); }
+std::unique_ptr<IManager> SettingManager::CreateSelf() const {
+    return std::make_unique<SettingManager>();
+}
 
 void SettingManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) {
     InitializeAsync(gameInstaller, std::move(onReady)).Forget();

@@ -16,7 +16,7 @@
 #include <type_traits>
 
 class SettingManager final : public IManager {
-public:
+  public:
     std::unique_ptr<IManager> CreateSelf() const override;
     void Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) override;
     bool IsReady() const override { return _settingProvider != nullptr; }
@@ -24,8 +24,7 @@ public:
     engine::Event<SettingType> OnSettingChanged;
 
     // float and std::string read the stored value; any other T gives T{}.
-    template <typename T>
-    void GetSetting(SettingType settingType, T& value) {
+    template <typename T> void GetSetting(SettingType settingType, T& value) {
         value = T{};
         if constexpr (std::is_same_v<T, float> || std::is_same_v<T, std::string>) {
             Provider().GetSetting(settingType, value);
@@ -34,7 +33,7 @@ public:
     void SetSetting(SettingType settingType, float value);
     void SetSetting(SettingType settingType, const std::string& value);
 
-private:
+  private:
     engine::Task<void> InitializeAsync(GameInstaller& gameInstaller, ReadyCallback onReady);
     ISettingProvider& Provider() const;
 

@@ -11,13 +11,18 @@
 #include <string>
 
 namespace {
-::SettingManager& Settings() { return *GameInstaller::Instance()->SystemLocator().SettingManager(); }
+::SettingManager& Settings() {
+    return *GameInstaller::Instance()->SystemLocator().SettingManager();
+}
 
 std::string NameOf(SettingType type) {
     switch (type) {
-    case SettingType::Sound: return "Sound";
-    case SettingType::Haptic: return "Haptic";
-    case SettingType::Music: return "Music";
+    case SettingType::Sound:
+        return "Sound";
+    case SettingType::Haptic:
+        return "Haptic";
+    case SettingType::Music:
+        return "Music";
     }
     return std::to_string(static_cast<int>(type));
 }

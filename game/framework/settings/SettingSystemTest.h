@@ -6,10 +6,10 @@
 #include "game/framework/settings/SettingType.h"
 
 class SettingSystemTest : public engine::Component {
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void OnSettingChanged(SettingType settingType);
 };

@@ -6,7 +6,7 @@
 using TrackArgs = std::vector<std::any>;
 
 class ITrackListener {
-public:
+  public:
     virtual ~ITrackListener() = default;
     virtual void OnTrackTriggered(const TrackArgs& args) = 0;
 };

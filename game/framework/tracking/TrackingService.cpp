@@ -16,7 +16,9 @@ TrackingState& state() {
     return detached;
 }
 
-bool AcceptAll(const TrackArgs&) { return true; }
+bool AcceptAll(const TrackArgs&) {
+    return true;
+}
 } // namespace
 
 void TrackingService::Track(std::string_view trackType, ITrackListener* tracker, Filter filter) {
@@ -69,4 +71,6 @@ void TrackingService::Feed(std::string_view trackType, const TrackArgs& args) {
     }
 }
 
-const TrackingService::TrackerTable& TrackingService::Trackers() { return state().trackers; }
+const TrackingService::TrackerTable& TrackingService::Trackers() {
+    return state().trackers;
+}

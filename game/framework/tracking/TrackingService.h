@@ -13,7 +13,7 @@
 #include <vector>
 
 class TrackingService {
-public:
+  public:
     using Filter = std::function<bool(const TrackArgs&)>;
     using Entry = std::pair<ITrackListener*, Filter>;
     using TrackerTable = std::map<std::string, std::vector<Entry>, std::less<>>;

@@ -7,11 +7,10 @@
 #include <vector>
 
 class CategoryExtensions {
-public:
+  public:
     // For every marked member of T in declaration order: the member when its category is
     // cat, otherwise T's member named "None". Unmarked members give nothing.
-    template <DescribedEnum T>
-    static std::vector<T> GetSubcategories(const EnumValue& cat) {
+    template <DescribedEnum T> static std::vector<T> GetSubcategories(const EnumValue& cat) {
         std::vector<T> result;
         for (const EnumMember<T>& m : EnumTraits<T>::Members()) {
             if (!m.subcategoryOf) {
@@ -29,9 +28,8 @@ public:
     // Whether sub's marker names cat; throws when sub's member carries no marker.
     static bool IsSubcategoryOf(const EnumValue& sub, const EnumValue& cat);
 
-private:
-    template <DescribedEnum T>
-    static T NoneOf() {
+  private:
+    template <DescribedEnum T> static T NoneOf() {
         for (const EnumMember<T>& m : EnumTraits<T>::Members()) {
             if (m.name == "None") {
                 return m.value;

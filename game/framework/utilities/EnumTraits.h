@@ -15,8 +15,7 @@
 #include <string_view>
 #include <vector>
 
-template <typename E>
-struct EnumMember {
+template <typename E> struct EnumMember {
     E value;
     std::string_view name;
     std::optional<SubcategoryOf> subcategoryOf = std::nullopt;
@@ -35,8 +34,7 @@ struct EnumInfo {
     std::vector<EnumMemberInfo> members;
 };
 
-template <DescribedEnum E>
-const EnumInfo& EnumInfoOf() {
+template <DescribedEnum E> const EnumInfo& EnumInfoOf() {
     static const EnumInfo info = [] {
         EnumInfo i;
         i.name = EnumTraits<E>::Name;

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-template <typename E>
-struct EnumTraits;
+template <typename E> struct EnumTraits;
 
 template <typename E>
 concept DescribedEnum = std::is_enum_v<E> && requires {
@@ -21,11 +20,10 @@ concept DescribedEnum = std::is_enum_v<E> && requires {
 
 struct EnumInfo;
 
-template <DescribedEnum E>
-const EnumInfo& EnumInfoOf();
+template <DescribedEnum E> const EnumInfo& EnumInfoOf();
 
 class EnumValue {
-public:
+  public:
     template <DescribedEnum E>
     EnumValue(E value) // NOLINT: converts like a boxed enum
         : _type(&EnumInfoOf<E>()), _value(static_cast<std::int64_t>(value)) {}
@@ -37,7 +35,7 @@ public:
 
     bool operator==(const EnumValue& o) const { return _type == o._type && _value == o._value; }
 
-private:
+  private:
     const EnumInfo* _type;
     std::int64_t _value;
 };

@@ -50,7 +50,8 @@ std::string GUIDHelper::GetGuid() {
 std::string GUIDHelper::GetUniqueGUID() {
     auto now = std::chrono::system_clock::now();
     double utcMs = std::chrono::duration<double, std::milli>(now.time_since_epoch()).count();
-    double localMs = utcMs + 1000.0 * static_cast<double>(LocalOffsetSeconds(std::chrono::system_clock::to_time_t(now)));
+    double localMs =
+        utcMs + 1000.0 * static_cast<double>(LocalOffsetSeconds(std::chrono::system_clock::to_time_t(now)));
 
     std::array<char, 64> buffer{};
     auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), localMs);

@@ -4,7 +4,7 @@
 #include <string>
 
 class GUIDHelper {
-public:
+  public:
     static std::string GetGuid();
     // A new identifier, "-", and the milliseconds from 1970-01-01 00:00 to the current
     // local time as a number with its fraction.

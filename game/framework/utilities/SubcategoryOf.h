@@ -7,10 +7,9 @@
 #include <optional>
 
 class SubcategoryOf {
-public:
+  public:
     SubcategoryOf() = default;
-    template <typename V>
-    explicit SubcategoryOf(V category) {
+    template <typename V> explicit SubcategoryOf(V category) {
         if constexpr (DescribedEnum<V>) {
             _category = EnumValue(category);
         }
@@ -18,6 +17,6 @@ public:
 
     const std::optional<EnumValue>& Category() const { return _category; }
 
-private:
+  private:
     std::optional<EnumValue> _category;
 };

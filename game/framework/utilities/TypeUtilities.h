@@ -9,23 +9,20 @@
 #include <type_traits>
 #include <vector>
 
-template <typename Type>
-struct TypeConstants;
+template <typename Type> struct TypeConstants;
 
 class TypeUtilities {
-public:
+  public:
     // The constants declared by Type whose type is exactly T, in field order, followed by
     // those of its base types.
-    template <typename T, typename Type>
-    static std::vector<T> GetAllPublicConstantValues() {
+    template <typename T, typename Type> static std::vector<T> GetAllPublicConstantValues() {
         std::vector<T> result;
         Collect<T, Type>(result);
         return result;
     }
 
-private:
-    template <typename T, typename Type>
-    static void Collect(std::vector<T>& out) {
+  private:
+    template <typename T, typename Type> static void Collect(std::vector<T>& out) {
         std::apply(
             [&out](const auto&... values) {
                 (
