@@ -313,6 +313,20 @@ TEST_F(TweensTest, SequenceLoopsRewindOrReverseTheTimeline) {
     }
 }
 
+TEST_F(TweensTest, RestartingSequenceSetsLaterTweensBackToTheirStart) {
+    Transform& first = NewTransform();
+    Transform& second = NewTransform();
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::LocalMoveX(first, 1.0f, 0.5f).SetEase(Ease::Linear))
+        .Append(engine::Tweens::LocalMoveX(second, 1.0f, 0.5f).SetEase(Ease::Linear))
+        .SetLoops(2);
+    Steps(59);
+    EXPECT_GT(X(second), 0.9f);
+    Steps(16); // a quarter into the second loop
+    EXPECT_NEAR(X(first), 0.5f, 1e-4);
+    EXPECT_EQ(X(second), 0.0f);
+}
+
 TEST_F(TweensTest, EndlessUnscaledSequenceWithIdRunsItsStepsEveryLoop) {
     Transform& hand = NewTransform();
     Alpha image;
