@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -17,12 +18,69 @@ namespace {
 
 constexpr float kAmbient = 0.45f;
 constexpr float kDiffuse = 0.55f;
+// Pieces of a split triangle are at most this fraction of their object's distance long.
+constexpr float kSplitRatio = 0.15f;
+constexpr int kMaxSplits = 5;
 
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
 }
 
 } // namespace
+
+SDL_Vertex SdlMeshPainter::Project(Vector3 v, SDL_Color c) const {
+    SDL_Vertex out;
+    out.position.x = _cx + v.x * _sx / v.z;
+    out.position.y = _cy - v.y * _sy / v.z;
+    out.color = c;
+    out.tex_coord = {0, 0};
+    return out;
+}
+
+void SdlMeshPainter::Emit(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, float depth) {
+    _triangles.push_back({depth, {Project(a, color), Project(b, color), Project(c, color)}});
+}
+
+void SdlMeshPainter::Add(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, int splits) {
+    if (splits > 0) {
+        Vector3 ab = (a + b) * 0.5f, bc = (b + c) * 0.5f, ca = (c + a) * 0.5f;
+        Add(a, ab, ca, color, splits - 1);
+        Add(ab, b, bc, color, splits - 1);
+        Add(ca, bc, c, color, splits - 1);
+        Add(ab, bc, ca, color, splits - 1);
+        return;
+    }
+    int inFront = (a.z >= _near) + (b.z >= _near) + (c.z >= _near);
+    if (inFront == 0) {
+        return;
+    }
+    // The farthest point orders things standing on a floor correctly: the floor under and
+    // behind an object reaches deeper than the object's faces.
+    float depth = std::max({a.z, b.z, c.z});
+    if (inFront == 3) {
+        Emit(a, b, c, color, depth);
+        return;
+    }
+    // Where the edge from p (in front) to q (behind) crosses the near plane.
+    auto cut = [this](Vector3 p, Vector3 q) {
+        return Vector3::LerpUnclamped(p, q, (p.z - _near) / (p.z - q.z));
+    };
+    // Rotate so that the lone vertex (in front or behind) comes first, keeping the winding.
+    Vector3 v[3] = {a, b, c};
+    bool lone = inFront == 1;
+    int k = 0;
+    while ((v[k].z >= _near) != lone) {
+        ++k;
+    }
+    Vector3 p0 = v[k], p1 = v[(k + 1) % 3], p2 = v[(k + 2) % 3];
+    if (lone) {
+        Emit(p0, cut(p0, p1), cut(p0, p2), color, depth);
+    } else {
+        Vector3 q1 = cut(p1, p0), q2 = cut(p2, p0);
+        Emit(q1, p1, p2, color, depth);
+        Emit(q1, p2, q2, color, depth);
+    }
+}
 
 Vector3 SdlMeshPainter::LightDirection() {
     return Quaternion::Euler(50, -30, 0) * Vector3::forward();
@@ -36,37 +94,16 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
         return;
     }
     const Matrix4x4 view = camera->ViewMatrix();
-    const float nearZ = camera->nearClipPlane;
+    _near = camera->nearClipPlane;
+    const float nearZ = _near;
     const float farZ = camera->farClipPlane;
     const float tanHalf = std::tan(camera->fieldOfView * Mathf::Deg2Rad * 0.5f);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const float sx = 0.5f * static_cast<float>(width) / (tanHalf * aspect);
-    const float sy = 0.5f * static_cast<float>(height) / tanHalf;
-    const float cx = 0.5f * static_cast<float>(width);
-    const float cy = 0.5f * static_cast<float>(height);
+    _sx = 0.5f * static_cast<float>(width) / (tanHalf * aspect);
+    _sy = 0.5f * static_cast<float>(height) / tanHalf;
+    _cx = 0.5f * static_cast<float>(width);
+    _cy = 0.5f * static_cast<float>(height);
     const Vector3 toLight = -view.MultiplyVector(LightDirection()).normalized();
-
-    auto project = [&](Vector3 v, SDL_Color c) {
-        SDL_Vertex out;
-        out.position.x = cx + v.x * sx / v.z;
-        out.position.y = cy - v.y * sy / v.z;
-        out.color = c;
-        out.tex_coord = {0, 0};
-        return out;
-    };
-    auto emit = [&](Vector3 a, Vector3 b, Vector3 c, SDL_Color color, float depth) {
-        Triangle t;
-        t.depth = depth;
-        t.v[0] = project(a, color);
-        t.v[1] = project(b, color);
-        t.v[2] = project(c, color);
-        _triangles.push_back(t);
-    };
-    // Where the edge from p (in front) to q (behind) crosses the near plane.
-    auto cut = [nearZ](Vector3 p, Vector3 q) {
-        float t = (p.z - nearZ) / (p.z - q.z);
-        return Vector3::LerpUnclamped(p, q, t);
-    };
 
     for (Renderer* r : app.Get<RenderWorld>().Renderers()) {
         const Mesh* mesh = r->drawnMesh();
@@ -76,9 +113,12 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
         r->GetDrawnVertices(_local);
         const Matrix4x4 mv = view * r->transform().localToWorldMatrix();
         _view.resize(_local.size());
+        float nearest = std::numeric_limits<float>::max();
         for (size_t i = 0; i < _local.size(); ++i) {
             _view[i] = mv.MultiplyPoint3x4(_local[i]);
+            nearest = std::min(nearest, _view[i].z);
         }
+        nearest = std::max(nearest, nearZ);
         const Color base = r->drawnColor();
         const auto& tris = mesh->triangles;
         for (size_t i = 0; i + 2 < tris.size(); i += 3) {
@@ -90,32 +130,21 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
             if (Vector3::Dot(n, a) >= 0.0f) {
                 continue;
             }
-            int inFront = (a.z >= nearZ) + (b.z >= nearZ) + (c.z >= nearZ);
-            if (inFront == 0 || (a.z > farZ && b.z > farZ && c.z > farZ)) {
+            if ((a.z < nearZ && b.z < nearZ && c.z < nearZ) || (a.z > farZ && b.z > farZ && c.z > farZ)) {
                 continue;
             }
             float light = kAmbient + kDiffuse * std::max(0.0f, Vector3::Dot(n.normalized(), toLight));
             SDL_Color color{Byte(base.r * light), Byte(base.g * light), Byte(base.b * light), Byte(base.a)};
-            float depth = (a.z + b.z + c.z) * (1.0f / 3.0f);
-            if (inFront == 3) {
-                emit(a, b, c, color, depth);
-                continue;
+            // A big triangle would cover or hide what stands on it; split it evenly into pieces
+            // small for the object's distance. The two halves of a face split alike, so no cracks.
+            float longest =
+                std::sqrt(std::max({(b - a).sqrMagnitude(), (c - b).sqrMagnitude(), (a - c).sqrMagnitude()}));
+            int splits = 0;
+            while (splits < kMaxSplits && longest > kSplitRatio * nearest) {
+                longest *= 0.5f;
+                ++splits;
             }
-            // Rotate so that the lone vertex (in front or behind) comes first, keeping the winding.
-            Vector3 v[3] = {a, b, c};
-            bool lone = inFront == 1;
-            int k = 0;
-            while ((v[k].z >= nearZ) != lone) {
-                ++k;
-            }
-            Vector3 p0 = v[k], p1 = v[(k + 1) % 3], p2 = v[(k + 2) % 3];
-            if (lone) {
-                emit(p0, cut(p0, p1), cut(p0, p2), color, depth);
-            } else {
-                Vector3 q1 = cut(p1, p0), q2 = cut(p2, p0);
-                emit(q1, p1, p2, color, depth);
-                emit(q1, p2, q2, color, depth);
-            }
+            Add(a, b, c, color, splits);
         }
     }
 
