@@ -4,6 +4,7 @@
 // and list it in assets/Resources/GameInstallerConfig.json ("Managers") if the game starts it.
 // A value without a line here makes start-up log an error and never complete.
 #include "game/framework/analytics/AnalyticsManager.h"
+#include "game/framework/audio/AudioManager.h"
 #include "game/framework/data/DataManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/haptics/HapticManager.h"
@@ -33,5 +34,6 @@ void ManagerFactory::FillTable(Table& table) {
     table.emplace(ManagerEnums::TutorialManager, std::make_unique<TutorialManager>());
     table.emplace(ManagerEnums::ProductManager, std::make_unique<ProductManager>());
     table.emplace(ManagerEnums::AnalyticsManager, std::make_unique<AnalyticsManager>());
+    table.emplace(ManagerEnums::AudioManager, std::make_unique<AudioManager>());
     table.emplace(ManagerEnums::RemoteConfigManager, std::make_unique<RemoteConfigManager>());
 }

@@ -2,6 +2,7 @@
 
 #include "game/framework/analytics/AnalyticsProviderFactory.h"
 #include "game/framework/installer/GameInstaller.h"
+#include "game/framework/installer/ProviderErrors.h"
 #include "game/framework/installer/SystemLocator.h"
 
 ::AnalyticsManager* SystemLocator::AnalyticsManager() {
@@ -14,9 +15,11 @@ std::unique_ptr<IManager> AnalyticsManager::CreateSelf() const {
 
 void AnalyticsManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) {
     _analyticsSystemProvider = AnalyticsProviderFactory::Create(gameInstaller.Customizer.AnalyticsProvider);
-    if (_analyticsSystemProvider) {
-        _analyticsSystemProvider->Initialize(std::move(onReady));
+    if (!_analyticsSystemProvider) {
+        LogMissingProvider(ManagerEnums::AnalyticsManager, gameInstaller.Customizer.AnalyticsProvider);
+        return;
     }
+    _analyticsSystemProvider->Initialize(std::move(onReady));
 }
 
 void AnalyticsManager::SendEvent(const IAnalyticEvent& analyticEvent) {

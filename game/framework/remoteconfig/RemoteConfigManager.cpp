@@ -1,6 +1,7 @@
 #include "game/framework/remoteconfig/RemoteConfigManager.h"
 
 #include "game/framework/installer/GameInstaller.h"
+#include "game/framework/installer/ProviderErrors.h"
 #include "game/framework/installer/SystemLocator.h"
 #include "game/framework/remoteconfig/RemoteConfigProviderFactory.h"
 
@@ -15,9 +16,11 @@ std::unique_ptr<IManager> RemoteConfigManager::CreateSelf() const {
 void RemoteConfigManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) {
     _remoteConfigProvider =
         RemoteConfigProviderFactory::Create(gameInstaller.Customizer.RemoteConfigProvider);
-    if (_remoteConfigProvider) {
-        _remoteConfigProvider->Initialize(std::move(onReady));
+    if (!_remoteConfigProvider) {
+        LogMissingProvider(ManagerEnums::RemoteConfigManager, gameInstaller.Customizer.RemoteConfigProvider);
+        return;
     }
+    _remoteConfigProvider->Initialize(std::move(onReady));
 }
 
 int RemoteConfigManager::GetInt(RemoteConfigTypes key, int defaultValue) {
