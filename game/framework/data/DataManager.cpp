@@ -27,7 +27,10 @@ engine::Task<void> DataManager::InitializeAsync(GameInstaller& gameInstaller, Re
     onReady();
 }
 
-void DataManager::SaveData() { _dataProvider->SaveAll(Data()); }
+void DataManager::SaveData() {
+    IData& data = Data();
+    _dataProvider->SaveAll(data);
+}
 
 IData& DataManager::Data() const {
     if (!_data) {

@@ -13,6 +13,7 @@
 #include "game/framework/settings/SettingType.h"
 #include "game/framework/utilities/BiDictionary.h"
 
+#include <nlohmann/json_fwd.hpp>
 #include <nlohmann/ordered_map.hpp>
 
 #include <cstdint>
@@ -82,3 +83,7 @@ protected:
 private:
     std::unordered_set<GameDataType> _dirtyDataTypes;
 };
+
+// The document's JSON form (GameDataJson.h), for JsonHelper.
+void to_json(nlohmann::ordered_json& json, const GameData& data);
+void from_json(const nlohmann::ordered_json& json, GameData& data);

@@ -21,6 +21,3 @@ public:
     // Replaces one part with a new object read from json; json must not be null.
     static void ReplacePart(GameData& data, GameDataType part, const nlohmann::ordered_json& json);
 };
-
-void to_json(nlohmann::ordered_json& json, const GameData& data);
-void from_json(const nlohmann::ordered_json& json, GameData& data);

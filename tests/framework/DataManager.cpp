@@ -1,0 +1,117 @@
+// The data manager over the stored-preferences provider: first start, save and reload,
+// and a stored text that does not read as a document.
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/framework/data/DataManager.h"
+#include "game/framework/data/DataProviderFactory.h"
+#include "game/framework/data/PlayerPrefsDataProvider.h"
+#include "game/framework/installer/GameInstaller.h"
+#include "game/framework/utilities/JsonHelper.h"
+#include "HeadlessFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using engine::LogLevel;
+using engine::PlayerPrefs;
+
+constexpr const char* Key = "PlayerPrefsData.key";
+
+class DataManagerTest : public testing_support::HeadlessFixture {
+protected:
+    DataManagerTest() {
+        char pattern[] = "/tmp/stackserve-data-XXXXXX";
+        _dir = mkdtemp(pattern);
+        PlayerPrefs::SetDirectory(_dir);
+    }
+    ~DataManagerTest() override { std::filesystem::remove_all(_dir); }
+
+    // A new run: the stored preferences are read again from disk.
+    void Restart() { PlayerPrefs::SetDirectory(_dir); }
+
+    DataManager& Start() {
+        _manager = std::make_unique<DataManager>();
+        readyCalls = 0;
+        _manager->Initialize(installer, [this] { ++readyCalls; });
+        return *_manager;
+    }
+
+    GameInstaller installer;
+    int readyCalls = 0;
+
+private:
+    std::filesystem::path _dir;
+    std::unique_ptr<DataManager> _manager;
+};
+
+TEST_F(DataManagerTest, FirstStartIsReadyWithinInitializeAndStoresNothingUntilASave) {
+    DataManager manager;
+    EXPECT_FALSE(manager.IsReady());
+    EXPECT_THROW(manager.SaveData(), std::logic_error);
+
+    DataManager& data = Start();
+    EXPECT_TRUE(data.IsReady());
+    EXPECT_EQ(readyCalls, 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey(Key));
+
+    (*data.GetData<StateMap>(GameDataType::State))["CurrentLevel"] = 1;
+    data.SaveData();
+    Restart();
+    ASSERT_TRUE(PlayerPrefs::HasKey(Key));
+    EXPECT_NE(PlayerPrefs::GetString(Key).find(R"("State":{"CurrentLevel":1})"), std::string::npos);
+}
+
+TEST_F(DataManagerTest, SavedDocumentReloadsAndWritesTheSameText) {
+    DataManager& first = Start();
+    first.GetData<ExchangeDataMap>(GameDataType::ExchangeData)->emplace("Coin", TypeStringTuple(NumberType::Single, "250.5"));
+    first.GetData<TutorialDataMap>(GameDataType::TutorialData)->at(TutorialType::SecondTouch) = TutorialState::Completed;
+    first.SaveData();
+    Restart();
+    std::string saved = PlayerPrefs::GetString(Key);
+
+    DataManager& second = Start();
+    EXPECT_EQ(readyCalls, 1);
+    EXPECT_EQ(second.GetData<ExchangeDataMap>(GameDataType::ExchangeData)->at("Coin").value, "250.5");
+    second.SaveData();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetString(Key), saved);
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(DataManagerTest, UnreadableTextIsKeptAsideOnceAndNeverOverwritten) {
+    PlayerPrefs::SetString(Key, "{\"State\":{\"CurrentLevel\":");
+    PlayerPrefs::Save();
+    Restart();
+
+    DataManager& data = Start();
+    EXPECT_EQ(readyCalls, 1);
+    ASSERT_TRUE(data.IsReady());
+    EXPECT_EQ(JsonHelper::ToJson(*static_cast<GameData*>(data.GetDataObject())), JsonHelper::ToJson(GameData{}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, "\"PlayerPrefsData.key.unreadable\""));
+
+    data.SaveData();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerPrefsData.key.unreadable"), "{\"State\":{\"CurrentLevel\":");
+
+    // A second damaged text goes beside the first instead of over it.
+    PlayerPrefs::SetString(Key, "[]");
+    PlayerPrefs::Save();
+    Restart();
+    Start().SaveData();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerPrefsData.key.unreadable"), "{\"State\":{\"CurrentLevel\":");
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerPrefsData.key.unreadable.2"), "[]");
+    EXPECT_TRUE(PlayerPrefs::HasKey(Key));
+}
+
+TEST(DataProviders, FactoryKnowsOnlyTheStoredPreferencesProvider) {
+    EXPECT_NE(DataProviderFactory::Create(DataProviderEnums::PlayerPrefsDataProvider), nullptr);
+    EXPECT_EQ(DataProviderFactory::Create(static_cast<DataProviderEnums>(1)), nullptr);
+}
+
+} // namespace
