@@ -230,3 +230,16 @@ TEST_F(RoutinesWithoutHost, StartingBeforeTheInstallerExistsIsAnError) {
     EXPECT_THROW(CoroutineController::DoAfterGivenTime(1.0f, {}), std::logic_error);
     EXPECT_TRUE(CoroutineController::RoutineKeys().empty());
 }
+
+TEST_F(KeyedRoutines, ToggleStartsOnlyAFreeKeyAndStopsOnlyATakenOne) {
+    int first = 0, second = 0;
+    CoroutineController::ToggleRoutine(true, "T", Counting(first, 100));
+    CoroutineController::ToggleRoutine(true, "T", Counting(second, 100));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "a taken key is left alone, not refused";
+    CoroutineController::ToggleRoutine(false, "T", Routine{});
+    CoroutineController::ToggleRoutine(false, "T", Routine{});
+    EXPECT_FALSE(CoroutineController::IsCoroutineRunning("T"));
+    EXPECT_EQ(finished, (std::vector<std::string>{"T"}));
+}
