@@ -379,12 +379,13 @@ void GameDataJson::Read(const Json& json, GameData& data) {
     if (!json.is_object()) {
         Fail("document", "expected an object");
     }
-    for (const auto& [name, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        const Json& value = item.value();
         if (value.is_null()) {
             continue;
         }
         for (const auto& [member, part] : Members) {
-            if (member == name) {
+            if (member == item.key()) {
                 WithMember(data, part, [&](auto& target, const char* where) { ::Read(value, target, where); });
                 break;
             }
