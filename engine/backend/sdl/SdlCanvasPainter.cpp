@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -77,18 +78,36 @@ SDL_Vertex SdlCanvasPainter::ToScreen(Vector2 local, SDL_Color c, const Matrix4x
     return v;
 }
 
-void SdlCanvasPainter::AddPolygonFill(const std::vector<Vector2>& ring, Vector2 centre, SDL_Color c,
-                                      const Matrix4x4& m) {
-    SDL_Vertex mid = ToScreen(centre, c, m);
-    for (size_t i = 0; i < ring.size(); ++i) {
-        _batch.push_back(mid);
-        _batch.push_back(ToScreen(ring[i], c, m));
-        _batch.push_back(ToScreen(ring[(i + 1) % ring.size()], c, m));
+void SdlCanvasPainter::AddPolygonFill(const std::vector<Vector2>& ring, SDL_Color c, const Matrix4x4& m) {
+    const size_t n = ring.size();
+    if (n < 3) {
+        return;
+    }
+    Begin(c);
+    // A zigzag strip down from the top point: thin triangles across the shape keep the
+    // software rasteriser's bounding boxes small, unlike a fan from the centre.
+    size_t top = 0;
+    for (size_t i = 1; i < n; ++i) {
+        if (ring[i].y > ring[top].y) {
+            top = i;
+        }
+    }
+    _strip.clear();
+    _strip.push_back(ToScreen(ring[top], c, m));
+    for (size_t k = 1; _strip.size() < n; ++k) {
+        _strip.push_back(ToScreen(ring[(top + k) % n], c, m));
+        if (_strip.size() < n) {
+            _strip.push_back(ToScreen(ring[(top + n - k) % n], c, m));
+        }
+    }
+    for (size_t k = 0; k + 2 < n; ++k) {
+        _batch.insert(_batch.end(), {_strip[k], _strip[k + 1], _strip[k + 2]});
     }
 }
 
 void SdlCanvasPainter::AddRing(const std::vector<Vector2>& outer, const std::vector<Vector2>& inner,
                                SDL_Color c, const Matrix4x4& m) {
+    Begin(c);
     for (size_t i = 0; i < outer.size(); ++i) {
         size_t j = (i + 1) % outer.size();
         SDL_Vertex o0 = ToScreen(outer[i], c, m), o1 = ToScreen(outer[j], c, m);
@@ -100,16 +119,104 @@ void SdlCanvasPainter::AddRing(const std::vector<Vector2>& outer, const std::vec
 void SdlCanvasPainter::AddShape(const Sprite* sprite, Rect r, Color tint, const Matrix4x4& m) {
     Color fill = sprite ? sprite->fillColor() * tint : tint;
     float outline = sprite ? std::min(sprite->outlineWidth(), std::min(r.width, r.height) * 0.5f) : 0.0f;
+    Color line = sprite ? sprite->outlineColor() * tint : Color::clear();
     Perimeter(sprite, r, 0.0f, _outer);
     if (outline > 0.0f) {
         Perimeter(sprite, r, outline, _inner);
-        Color line = sprite->outlineColor() * tint;
-        if (line.a > 0.0f) {
-            AddRing(_outer, _inner, ToSdl(line), m);
+    }
+    // Upright shapes (no rotation) go as pixel rows through the renderer's rectangle fill,
+    // which the software renderer does many times faster than triangles.
+    if (m(0, 1) == 0.0f && m(1, 0) == 0.0f) {
+        if (outline > 0.0f && line.a > 0.0f) {
+            AddSpans(_outer, &_inner, ToSdl(line), m);
         }
+        if (fill.a > 0.0f) {
+            AddSpans(outline > 0.0f ? _inner : _outer, nullptr, ToSdl(fill), m);
+        }
+        return;
+    }
+    if (outline > 0.0f && line.a > 0.0f) {
+        AddRing(_outer, _inner, ToSdl(line), m);
     }
     if (fill.a > 0.0f) {
-        AddPolygonFill(outline > 0.0f ? _inner : _outer, r.center(), ToSdl(fill), m);
+        AddPolygonFill(outline > 0.0f ? _inner : _outer, ToSdl(fill), m);
+    }
+}
+
+void SdlCanvasPainter::AddSpans(const std::vector<Vector2>& ring, const std::vector<Vector2>* hole,
+                                SDL_Color c, const Matrix4x4& m) {
+    auto toScreen = [&](const std::vector<Vector2>& in, std::vector<SDL_FPoint>& out) {
+        out.clear();
+        for (Vector2 p : in) {
+            out.push_back(ToScreen(p, c, m).position);
+        }
+    };
+    // The pixels whose centres lie inside the convex polygon on row y, as [x0, x1).
+    auto span = [](const std::vector<SDL_FPoint>& poly, float y, int& x0, int& x1) {
+        float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+        for (size_t i = 0; i < poly.size(); ++i) {
+            SDL_FPoint p = poly[i], q = poly[(i + 1) % poly.size()];
+            if ((p.y - y) * (q.y - y) > 0.0f || p.y == q.y) {
+                continue;
+            }
+            float x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        if (lo > hi) {
+            return false;
+        }
+        x0 = static_cast<int>(std::ceil(lo - 0.5f));
+        x1 = static_cast<int>(std::floor(hi - 0.5f)) + 1;
+        return x1 > x0;
+    };
+    toScreen(ring, _ringPoints);
+    if (hole) {
+        toScreen(*hole, _holePoints);
+    }
+    float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+    for (SDL_FPoint p : _ringPoints) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    if (!(top < bottom)) {
+        return;
+    }
+    Flush();
+    _rects.clear();
+    for (int row = static_cast<int>(std::ceil(top - 0.5f)); static_cast<float>(row) + 0.5f <= bottom; ++row) {
+        float y = static_cast<float>(row) + 0.5f;
+        int a = 0, b = 0;
+        if (!span(_ringPoints, y, a, b)) {
+            continue;
+        }
+        int ha = 0, hb = 0;
+        if (hole && span(_holePoints, y, ha, hb)) {
+            ha = std::max(ha, a);
+            hb = std::min(hb, b);
+            if (ha > a) {
+                _rects.push_back(
+                    {static_cast<float>(a), static_cast<float>(row), static_cast<float>(ha - a), 1});
+            }
+            if (b > hb) {
+                _rects.push_back(
+                    {static_cast<float>(hb), static_cast<float>(row), static_cast<float>(b - hb), 1});
+            }
+            continue;
+        }
+        // Rows of the same extent merge into one rectangle.
+        if (!_rects.empty() && _rects.back().x == static_cast<float>(a) &&
+            _rects.back().w == static_cast<float>(b - a) &&
+            _rects.back().y + _rects.back().h == static_cast<float>(row)) {
+            _rects.back().h += 1;
+        } else {
+            _rects.push_back({static_cast<float>(a), static_cast<float>(row), static_cast<float>(b - a), 1});
+        }
+    }
+    if (!_rects.empty()) {
+        SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectsF(_renderer, _rects.data(), static_cast<int>(_rects.size()));
     }
 }
 
@@ -150,15 +257,35 @@ void SdlCanvasPainter::DrawText(const Text& text) {
                 AddShape(piece.sprite, {x, top - layout.fontHeight, piece.width, layout.fontHeight}, c, m);
                 continue;
             }
-            SdlText::Texture tex = _text.Get(piece.text, pixelSize);
+            SDL_Color sc = ToSdl(c);
+            // The texture carries the colour, so drawing only blends (the fastest blit).
+            SdlText::Texture tex = _text.Get(piece.text, pixelSize, {sc.r, sc.g, sc.b, 255});
             if (!tex.texture) {
                 continue;
             }
             Flush();
-            SDL_Color sc = ToSdl(c);
+            sc = {255, 255, 255, sc.a};
             float w = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
             SDL_Vertex q[4] = {ToScreen({x, top}, sc, m), ToScreen({x + w, top}, sc, m),
                                ToScreen({x + w, top - th}, sc, m), ToScreen({x, top - th}, sc, m)};
+            // Upright text goes through the renderer's blit, much faster in software than
+            // textured geometry; turned text needs the geometry.
+            if (q[0].position.y == q[1].position.y && q[0].position.x == q[3].position.x) {
+                SDL_SetTextureAlphaMod(tex.texture, sc.a);
+                SDL_FRect dst{std::min(q[0].position.x, q[2].position.x),
+                              std::min(q[0].position.y, q[2].position.y),
+                              std::fabs(q[2].position.x - q[0].position.x),
+                              std::fabs(q[2].position.y - q[0].position.y)};
+                SDL_RendererFlip flip = static_cast<SDL_RendererFlip>(
+                    (q[2].position.x < q[0].position.x ? SDL_FLIP_HORIZONTAL : 0) |
+                    (q[2].position.y < q[0].position.y ? SDL_FLIP_VERTICAL : 0));
+                if (flip == SDL_FLIP_NONE) {
+                    SDL_RenderCopyF(_renderer, tex.texture, nullptr, &dst);
+                } else {
+                    SDL_RenderCopyExF(_renderer, tex.texture, nullptr, &dst, 0.0, nullptr, flip);
+                }
+                continue;
+            }
             q[0].tex_coord = {0, 0};
             q[1].tex_coord = {1, 0};
             q[2].tex_coord = {1, 1};
@@ -172,14 +299,24 @@ void SdlCanvasPainter::DrawText(const Text& text) {
 
 void SdlCanvasPainter::Flush() {
     if (!_batch.empty()) {
+        SDL_SetRenderDrawBlendMode(_renderer, _batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(_renderer, nullptr, _batch.data(), static_cast<int>(_batch.size()), nullptr, 0);
         _batch.clear();
     }
 }
 
+void SdlCanvasPainter::Begin(SDL_Color c) {
+    // The software renderer blends through a temporary surface per triangle, so opaque
+    // shapes go in batches drawn without blending.
+    bool opaque = c.a == 255;
+    if (opaque != _batchOpaque) {
+        Flush();
+        _batchOpaque = opaque;
+    }
+}
+
 void SdlCanvasPainter::Draw(Application& app, int, int height) {
     _height = static_cast<float>(height);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     std::vector<Graphic*> graphics;
     for (Canvas* canvas : UISystem::Of(app).SortedCanvases()) {
         graphics.clear();

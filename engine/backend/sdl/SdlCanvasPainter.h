@@ -1,7 +1,7 @@
 #pragma once
 // Draws the canvases of the UI system over the scene, lowest sorting order first: images
-// as geometry (rectangles, rounded rectangles and circles with outlines, through each
-// element's full transform) and texts through SdlText.
+// (rectangles, rounded rectangles and circles with outlines, through each element's full
+// transform: pixel rows when upright, triangles when turned) and texts through SdlText.
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -30,16 +30,27 @@ class SdlCanvasPainter {
     void DrawText(const Text& text);
     // Adds a sprite (or a plain rectangle when null) covering r in local space.
     void AddShape(const Sprite* sprite, Rect r, Color tint, const Matrix4x4& m);
-    void AddPolygonFill(const std::vector<Vector2>& ring, Vector2 centre, SDL_Color c, const Matrix4x4& m);
+    // Fills a convex ring of points.
+    void AddPolygonFill(const std::vector<Vector2>& ring, SDL_Color c, const Matrix4x4& m);
+    // Fills a convex ring (minus a convex hole inside it) row by row; needs an upright transform.
+    void AddSpans(const std::vector<Vector2>& ring, const std::vector<Vector2>* hole, SDL_Color c,
+                  const Matrix4x4& m);
     void AddRing(const std::vector<Vector2>& outer, const std::vector<Vector2>& inner, SDL_Color c,
                  const Matrix4x4& m);
     SDL_Vertex ToScreen(Vector2 local, SDL_Color c, const Matrix4x4& m) const;
+    // Starts or continues the batch of shapes for a colour.
+    void Begin(SDL_Color c);
     void Flush();
 
     SDL_Renderer* _renderer;
     SdlText _text;
     float _height = 0;
     std::vector<SDL_Vertex> _batch;
+    std::vector<SDL_Vertex> _strip;
+    std::vector<SDL_FPoint> _ringPoints;
+    std::vector<SDL_FPoint> _holePoints;
+    std::vector<SDL_FRect> _rects;
+    bool _batchOpaque = false;
     std::vector<Vector2> _outer;
     std::vector<Vector2> _inner;
 };

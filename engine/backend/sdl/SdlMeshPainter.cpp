@@ -161,10 +161,19 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
         _vertices[i * 3 + 1] = t.v[1];
         _vertices[i * 3 + 2] = t.v[2];
     }
-    if (!_vertices.empty()) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr,
-                           0);
+    // Opaque runs are drawn without blending: the software renderer blends through a
+    // temporary surface per triangle, which costs far more than the triangle itself.
+    size_t start = 0;
+    while (start < _vertices.size()) {
+        bool opaque = _vertices[start].color.a == 255;
+        size_t end = start;
+        while (end < _vertices.size() && (_vertices[end].color.a == 255) == opaque) {
+            end += 3;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, _vertices.data() + start, static_cast<int>(end - start),
+                           nullptr, 0);
+        start = end;
     }
 }
 

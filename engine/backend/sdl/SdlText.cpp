@@ -209,8 +209,10 @@ SdlText::Layout SdlText::LayOut(const std::vector<TextRun>& runs, int pixelSize,
     return layout;
 }
 
-SdlText::Texture SdlText::Get(const std::string& text, int pixelSize) {
+SdlText::Texture SdlText::Get(const std::string& text, int pixelSize, SDL_Color color) {
     std::string key = Key(text, pixelSize);
+    key.append({'\x1f', static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b),
+                static_cast<char>(color.a)});
     if (auto it = _textures.find(key); it != _textures.end()) {
         it->second.lastUsed = _frame;
         return it->second.tex;
@@ -218,8 +220,7 @@ SdlText::Texture SdlText::Get(const std::string& text, int pixelSize) {
     Texture tex;
     TTF_Font* font = Font(pixelSize);
     if (font && !text.empty()) {
-        if (SDL_Surface* surface =
-                TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color)) {
             tex.texture = SDL_CreateTextureFromSurface(_renderer, surface);
             tex.width = surface->w;
             tex.height = surface->h;

@@ -1,7 +1,7 @@
 #pragma once
 // Fonts and rendered text for the SDL backend: finds DejaVuSans on the system, opens it
 // at each pixel size asked for, measures words, lays rich-text runs out in lines, and
-// keeps rendered strings as white textures (tinted when drawn) until they go unused.
+// keeps rendered strings as textures until they go unused.
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -53,8 +53,8 @@ class SdlText {
 
     // Lines of the runs at a pixel size, wrapped to maxWidth (no wrapping when <= 0).
     Layout LayOut(const std::vector<TextRun>& runs, int pixelSize, float maxWidth);
-    // The white texture of a string at a pixel size; empty when it cannot be made.
-    Texture Get(const std::string& text, int pixelSize);
+    // The texture of a string at a pixel size in a colour; empty when it cannot be made.
+    Texture Get(const std::string& text, int pixelSize, SDL_Color color);
     // Drops textures not used for a while; call once per frame.
     void EndFrame();
 
