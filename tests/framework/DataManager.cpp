@@ -1,12 +1,12 @@
 // The data manager over the stored-preferences provider: first start, save and reload,
 // and a stored text that does not read as a document.
-#include "engine/prefs/PlayerPrefs.h"
 #include "game/framework/data/DataManager.h"
+#include "HeadlessFixture.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/framework/data/DataProviderFactory.h"
 #include "game/framework/data/PlayerPrefsDataProvider.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/utilities/JsonHelper.h"
-#include "HeadlessFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,10 @@ TEST_F(DataManagerTest, FirstStartIsReadyWithinInitializeAndStoresNothingUntilAS
 
 TEST_F(DataManagerTest, SavedDocumentReloadsAndWritesTheSameText) {
     DataManager& first = Start();
-    first.GetData<ExchangeDataMap>(GameDataType::ExchangeData)->emplace("Coin", TypeStringTuple(NumberType::Single, "250.5"));
-    first.GetData<TutorialDataMap>(GameDataType::TutorialData)->at(TutorialType::SecondTouch) = TutorialState::Completed;
+    first.GetData<ExchangeDataMap>(GameDataType::ExchangeData)
+        ->emplace("Coin", TypeStringTuple(NumberType::Single, "250.5"));
+    first.GetData<TutorialDataMap>(GameDataType::TutorialData)->at(TutorialType::SecondTouch) =
+        TutorialState::Completed;
     first.SaveData();
     Restart();
     std::string saved = PlayerPrefs::GetString(Key);
@@ -90,7 +92,8 @@ TEST_F(DataManagerTest, UnreadableTextIsKeptAsideOnceAndNeverOverwritten) {
     DataManager& data = Start();
     EXPECT_EQ(readyCalls, 1);
     ASSERT_TRUE(data.IsReady());
-    EXPECT_EQ(JsonHelper::ToJson(*static_cast<GameData*>(data.GetDataObject())), JsonHelper::ToJson(GameData{}));
+    EXPECT_EQ(JsonHelper::ToJson(*static_cast<GameData*>(data.GetDataObject())),
+              JsonHelper::ToJson(GameData{}));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, "\"PlayerPrefsData.key.unreadable\""));
 

@@ -1,11 +1,11 @@
 // The event bus: handler order, duplicates, re-entrant changes, guarded handlers and the
 // unsubscribe warning, one table row per case.
+#include "HeadlessFixture.h"
 #include "engine/core/Delegate.h"
 #include "game/framework/events/BasicEventProvider.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/Events.h"
 #include "game/framework/installer/GameInstaller.h"
-#include "HeadlessFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,9 @@ struct Recorder {
     void OnPong() { calls->push_back(name + ".Pong"); }
 };
 
-Delegate<void(const Ping&)> P(Recorder& r) { return Delegate<void(const Ping&)>::Bind<&Recorder::OnPing>(&r); }
+Delegate<void(const Ping&)> P(Recorder& r) {
+    return Delegate<void(const Ping&)>::Bind<&Recorder::OnPing>(&r);
+}
 Delegate<void()> A(Recorder& r) { return Delegate<void()>::Bind<&Recorder::OnPingNoArgs>(&r); }
 
 struct Bus {
@@ -189,7 +191,9 @@ const std::vector<Case>& Cases() {
 
 class EventBus : public testing_support::HeadlessFixture, public ::testing::WithParamInterface<Case> {
 protected:
-    EventBus() { events.Initialize(installer, [this] { ++ready; }); }
+    EventBus() {
+        events.Initialize(installer, [this] { ++ready; });
+    }
 
     GameInstaller installer;
     EventManager events;
@@ -212,7 +216,9 @@ TEST_P(EventBus, Case) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EventBus, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& row) {
+                             return std::string(row.param.name);
+                         });
 
 using EventBusFixture = testing_support::HeadlessFixture;
 
@@ -224,7 +230,8 @@ TEST_F(EventBusFixture, UnsubscribeWarningNamesTheNestedTypeAndEmptyListsLoseThe
     auto handler = Delegate<void()>::Bind<&Recorder::OnPong>(&r);
 
     events.Unsubscribe<Events::BlastIce>(handler);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "EventBus: Unsubscribe failed, no event of type Events+BlastIce"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "EventBus: Unsubscribe failed, no event of type Events+BlastIce"));
 
     events.Subscribe<Events::BlastIce>(handler);
     EXPECT_EQ(events.EventProvider()->NoArgsEventDictionary().size(), 1u);

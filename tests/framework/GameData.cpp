@@ -27,10 +27,10 @@ const std::string FreshProfile = R"("ProfileSummaryData":{"username":null,"count
                                  R"("rank":0,"level":0,"firstTryWins":0,"totalPoints":0,"sevenLetterWord":0,)"
                                  R"("sixLetterWord":0,"fiveLetterWord":0})";
 
-const std::string FreshText = R"({"SettingFloat":{},"SettingString":{},"State":{},"GameDataHistory":{"Records":{}},)" +
-                              FreshProfile +
-                              R"(,"ProfileData":{},"PlayerStatData":{},"ExchangeData":{},"StoreTransactionHistory":[],)"
-                              R"("TutorialData":{"FirstTouch":0,"SecondTouch":0,"ThirdTouch":0}})";
+const std::string FreshText =
+    R"({"SettingFloat":{},"SettingString":{},"State":{},"GameDataHistory":{"Records":{}},)" + FreshProfile +
+    R"(,"ProfileData":{},"PlayerStatData":{},"ExchangeData":{},"StoreTransactionHistory":[],)"
+    R"("TutorialData":{"FirstTouch":0,"SecondTouch":0,"ThirdTouch":0}})";
 
 const std::string FloatType =
     "System.Single, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
@@ -49,7 +49,9 @@ std::string With(std::string text, const std::string& member, const std::string&
     return text.replace(start, end - start, value);
 }
 
-std::string FreshWith(const std::string& member, const std::string& value) { return With(FreshText, member, value); }
+std::string FreshWith(const std::string& member, const std::string& value) {
+    return With(FreshText, member, value);
+}
 
 // Local time fixed at UTC+2 for the test, whatever the machine's zone.
 class FixedZone : public ::testing::Test {
@@ -94,7 +96,9 @@ TEST_F(GoldenText, DocumentsWriteExactlyAndReadBackToTheSameText) {
          With(FreshWith("SettingString", R"({"Haptic":"on \"loud\""})"), "SettingFloat",
               R"({"Sound":1.0,"Music":0.5,"Haptic":0.1})")},
         {"balance of one hundred",
-         [](GameData& d) { d.ExchangeData["Coin"] = TypeStringTuple(NumberType::Single, JsonHelper::ToJson(100.0f)); },
+         [](GameData& d) {
+             d.ExchangeData["Coin"] = TypeStringTuple(NumberType::Single, JsonHelper::ToJson(100.0f));
+         },
          FreshWith("ExchangeData", R"({"Coin":{"Type":")" + FloatType + R"(","value":"100.0"}})")},
         {"transactions",
          [](GameData& d) {
@@ -103,9 +107,10 @@ TEST_F(GoldenText, DocumentsWriteExactlyAndReadBackToTheSameText) {
              d.StoreTransactionHistory.push_back({{"coins_100", {{1, *time}, {1, *whole}}}});
              d.StoreTransactionHistory.push_back({{"no_ads+custom", {}}});
          },
-         FreshWith("StoreTransactionHistory",
-                   R"([{"coins_100":[{"Amount":1,"TransactionTime":"2024-05-01T18:30:05.1234567+02:00"},)"
-                   R"({"Amount":1,"TransactionTime":"2024-02-01T02:59:59.5+02:00"}]},{"no_ads+custom":[]}])")},
+         FreshWith(
+             "StoreTransactionHistory",
+             R"([{"coins_100":[{"Amount":1,"TransactionTime":"2024-05-01T18:30:05.1234567+02:00"},)"
+             R"({"Amount":1,"TransactionTime":"2024-02-01T02:59:59.5+02:00"}]},{"no_ads+custom":[]}])")},
         {"tutorial states and level",
          [](GameData& d) {
              d.TutorialData[TutorialType::FirstTouch] = TutorialState::Completed;
@@ -140,17 +145,19 @@ TEST_F(GoldenText, ReadingKeepsConstructedValuesAndSkipsUnknownMembers) {
         {"tutorial keeps its three entries", R"({"TutorialData":{"FirstTouch":2}})",
          FreshWith("TutorialData", R"({"FirstTouch":2,"SecondTouch":0,"ThirdTouch":0})")},
         {"record members missing keep their values", R"({"ProfileSummaryData":{"level":4,"country":"NL"}})",
-         FreshWith("ProfileSummaryData", R"({"username":null,"country":"NL","avatarUrl":null,"rank":0,"level":4,)"
-                                         R"("firstTryWins":0,"totalPoints":0,"sevenLetterWord":0,"sixLetterWord":0,)"
-                                         R"("fiveLetterWord":0})")},
+         FreshWith("ProfileSummaryData",
+                   R"({"username":null,"country":"NL","avatarUrl":null,"rank":0,"level":4,)"
+                   R"("firstTryWins":0,"totalPoints":0,"sevenLetterWord":0,"sixLetterWord":0,)"
+                   R"("fiveLetterWord":0})")},
         {"null member keeps its constructed value", R"({"TutorialData":null,"State":null})", FreshText},
         {"spaces and line breaks", "{ \"State\" : {\n \"CurrentLevel\" : 2 } }",
          FreshWith("State", R"({"CurrentLevel":2})")},
         {"other offsets read as the same instant",
          R"({"StoreTransactionHistory":[{"p":[{"Amount":1,"TransactionTime":"2024-05-01T18:30:05+05:30"},)"
          R"({"Amount":2,"TransactionTime":"2024-05-01T18:30:05.120Z"}]}]})",
-         FreshWith("StoreTransactionHistory", R"([{"p":[{"Amount":1,"TransactionTime":"2024-05-01T15:00:05+02:00"},)"
-                                              R"({"Amount":2,"TransactionTime":"2024-05-01T20:30:05.12+02:00"}]}])")},
+         FreshWith("StoreTransactionHistory",
+                   R"([{"p":[{"Amount":1,"TransactionTime":"2024-05-01T15:00:05+02:00"},)"
+                   R"({"Amount":2,"TransactionTime":"2024-05-01T20:30:05.12+02:00"}]}])")},
         {"float forms", R"({"SettingFloat":{"Sound":1,"Music":"NaN","Haptic":3.4028235e+38}})",
          FreshWith("SettingFloat", R"({"Sound":1.0,"Music":"NaN","Haptic":3.4028235e+38})")},
     };
@@ -285,7 +292,8 @@ TEST(ProfileSummary, DictionaryFormReadsBackAndAMissingKeyFails) {
 
 TEST(DataBatcher, GroupsOfTenInOrderInTheSameList) {
     PlayFabDataBatcher batcher(3);
-    const std::vector<std::pair<int, std::vector<size_t>>> rows = {{0, {}}, {10, {10}}, {11, {10, 1}}, {25, {10, 10, 5}}};
+    const std::vector<std::pair<int, std::vector<size_t>>> rows = {
+        {0, {}}, {10, {10}}, {11, {10, 1}}, {25, {10, 10, 5}}};
     for (const auto& [count, sizes] : rows) {
         PlayFabDataBatcher::Batch raw;
         for (int i = 0; i < count; ++i) {

@@ -1,16 +1,16 @@
 // Start-up on a headless application: the frames each step happens in, the all-ready
 // line, the game-ready event, the locator, the wait for a manager and configuration errors.
+#include "game/framework/installer/GameInstaller.h"
+#include "HeadlessFixture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/data/DataManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/Events.h"
-#include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/ManagerFactory.h"
 #include "game/framework/installer/WaitForManager.h"
 #include "game/framework/utilities/Exceptions.h"
-#include "HeadlessFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,7 +32,9 @@ public:
     static inline int readyAtFrame = 0;
 
     std::unique_ptr<IManager> CreateSelf() const override { return std::make_unique<SlowManager>(); }
-    void Initialize(GameInstaller&, ReadyCallback onReady) override { ReportLater(std::move(onReady)).Forget(); }
+    void Initialize(GameInstaller&, ReadyCallback onReady) override {
+        ReportLater(std::move(onReady)).Forget();
+    }
     bool IsReady() const override { return _ready; }
 
 private:
@@ -119,8 +121,9 @@ TEST_F(StartUp, ManagersAreRegisteredInTheOrderTheyReportReady) {
         Step();
     }
     EXPECT_EQ(SlowManager::readyAtFrame, Frame());
-    EXPECT_TRUE(log.Contains(LogLevel::Info,
-                             std::string(ReadyLine) + "EventManager\n\tDataManager\n\tLevelManager\n\tAudioManager"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Info,
+                     std::string(ReadyLine) + "EventManager\n\tDataManager\n\tLevelManager\n\tAudioManager"));
     EXPECT_EQ(gameReady, 1);
     EXPECT_TRUE(installer->InitializingManagers().empty());
 }
@@ -196,8 +199,9 @@ TEST_F(StartUp, ProviderValueWithoutAPrototypeIsOneErrorAndHoldsStartUp) {
     config.Customizer.DataProvider = static_cast<DataProviderEnums>(3);
     auto* installer = engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
     Steps(5);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "DataManager has no provider for DataProviderEnums value 3 (3); "
-                                              "start-up will not complete"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "DataManager has no provider for DataProviderEnums value 3 (3); "
+                             "start-up will not complete"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_FALSE(installer->ManagerDictionary.ContainsKey(ManagerEnums::DataManager));
     EXPECT_FALSE(log.ContainsPart(LogLevel::Info, "All Managers are ready!"));
@@ -223,7 +227,8 @@ TEST(GameInstallerConfigAsset, NamesAndNumbersReadAndUnknownOnesAreRefused) {
         GameInstallerConfig config;
         if (row.ok) {
             nlohmann::json::parse(row.json).get_to(config);
-            EXPECT_EQ(config.Managers, (std::vector<ManagerEnums>{ManagerEnums::DataManager, ManagerEnums::LevelManager}));
+            EXPECT_EQ(config.Managers,
+                      (std::vector<ManagerEnums>{ManagerEnums::DataManager, ManagerEnums::LevelManager}));
             EXPECT_EQ(config.Customizer.HapticProvider, HapticProviderEnums::NiceHapticProvider);
         } else {
             EXPECT_THROW(nlohmann::json::parse(row.json).get_to(config), std::exception);

@@ -7,7 +7,8 @@
 std::unique_ptr<IDataProvider> DataProviderFactory::Create(DataProviderEnums providerEnum) {
     static const auto _dataProviderDictionary = [] {
         std::map<DataProviderEnums, std::unique_ptr<IDataProvider>> table;
-        table.emplace(DataProviderEnums::PlayerPrefsDataProvider, std::make_unique<PlayerPrefsDataProvider>());
+        table.emplace(DataProviderEnums::PlayerPrefsDataProvider,
+                      std::make_unique<PlayerPrefsDataProvider>());
         return table;
     }();
     auto it = _dataProviderDictionary.find(providerEnum);

@@ -31,7 +31,8 @@ using ProfileDataMap = nlohmann::ordered_map<std::string, std::string>;
 using PlayerStatDataMap = nlohmann::ordered_map<std::string, std::int32_t>;
 using ExchangeDataMap = nlohmann::ordered_map<std::string, TypeStringTuple>;
 // One map per product, its single key the product key.
-using StoreTransactionHistoryList = std::vector<nlohmann::ordered_map<std::string, std::vector<StoreTransaction>>>;
+using StoreTransactionHistoryList =
+    std::vector<nlohmann::ordered_map<std::string, std::vector<StoreTransaction>>>;
 using TutorialDataMap = nlohmann::ordered_map<TutorialType, TutorialState>;
 
 class GameData final : public IData {

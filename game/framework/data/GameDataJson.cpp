@@ -33,7 +33,8 @@ std::string EnumKey(E value, const std::array<std::string_view, N>& names) {
 }
 
 template <typename E, size_t N>
-E ReadEnumKey(const std::string& key, const std::array<std::string_view, N>& names, const std::string& where) {
+E ReadEnumKey(const std::string& key, const std::array<std::string_view, N>& names,
+              const std::string& where) {
     for (size_t i = 0; i < N; ++i) {
         if (names[i] == key) {
             return static_cast<E>(i);
@@ -386,7 +387,8 @@ void GameDataJson::Read(const Json& json, GameData& data) {
         }
         for (const auto& [member, part] : Members) {
             if (member == item.key()) {
-                WithMember(data, part, [&](auto& target, const char* where) { ::Read(value, target, where); });
+                WithMember(data, part,
+                           [&](auto& target, const char* where) { ::Read(value, target, where); });
                 break;
             }
         }

@@ -5,10 +5,10 @@
 
 std::string GameDataTypeName(GameDataType value) {
     static constexpr std::array<std::string_view, GameDataTypeCount> names = {
-        "State",         "SettingsFloat",  "SettingsString",         "StoreTransactionHistory",
-        "ExchangeData",  "InventoryData",  "QuestData",              "SpecialOfferData",
-        "ProfileData",   "PlayerStatData", "TutorialData",           "LastRouletteUpdateTime",
-        "RouletteData",  "DailyOfferData", "ProfileSummaryData",     "GameDataHistory",
+        "State",           "SettingsFloat",  "SettingsString",     "StoreTransactionHistory",
+        "ExchangeData",    "InventoryData",  "QuestData",          "SpecialOfferData",
+        "ProfileData",     "PlayerStatData", "TutorialData",       "LastRouletteUpdateTime",
+        "RouletteData",    "DailyOfferData", "ProfileSummaryData", "GameDataHistory",
         "LoginStatusData",
     };
     auto index = static_cast<std::int32_t>(value);

@@ -2,7 +2,8 @@
 
 PlayFabDataBatcher::PlayFabDataBatcher(std::int32_t) : _groupSize(10) {}
 
-std::vector<PlayFabDataBatcher::Batch>& PlayFabDataBatcher::GetBatchedData(const Batch& rawDataDictionary, IData*) {
+std::vector<PlayFabDataBatcher::Batch>& PlayFabDataBatcher::GetBatchedData(const Batch& rawDataDictionary,
+                                                                           IData*) {
     _batchedData.clear();
     _counter = 0;
     for (const auto& [name, text] : rawDataDictionary) {

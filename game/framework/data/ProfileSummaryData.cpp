@@ -35,7 +35,9 @@ std::int32_t Number(const nlohmann::ordered_json& data, const char* key) {
     const auto& value = Entry(data, key);
     constexpr auto min = std::numeric_limits<std::int32_t>::min();
     constexpr auto max = std::numeric_limits<std::int32_t>::max();
-    auto overflow = [key] { return std::out_of_range(std::string("ProfileSummaryData: \"") + key + "\" is out of range"); };
+    auto overflow = [key] {
+        return std::out_of_range(std::string("ProfileSummaryData: \"") + key + "\" is out of range");
+    };
     if (value.is_null()) {
         return 0;
     }

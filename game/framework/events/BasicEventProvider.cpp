@@ -21,7 +21,8 @@ template <typename Table, typename Handler>
 void Remove(Table& table, std::type_index type, const Handler& handler) {
     auto entry = table.find(type);
     if (entry == table.end()) {
-        engine::Log::Warning("EventBus: Unsubscribe failed, no event of type " + BasicEventProvider::FullName(type));
+        engine::Log::Warning("EventBus: Unsubscribe failed, no event of type " +
+                             BasicEventProvider::FullName(type));
         return;
     }
     auto& list = entry->second;
@@ -47,7 +48,9 @@ void Guarded(const Call& call) {
 
 } // namespace
 
-std::unique_ptr<IEventProvider> BasicEventProvider::CreateSelf() const { return std::make_unique<BasicEventProvider>(); }
+std::unique_ptr<IEventProvider> BasicEventProvider::CreateSelf() const {
+    return std::make_unique<BasicEventProvider>();
+}
 
 void BasicEventProvider::Subscribe(std::type_index type, EventHandler handler) {
     Add(_eventDictionary, type, std::move(handler));
@@ -89,8 +92,8 @@ void BasicEventProvider::Trigger(std::type_index type, const IEvent& payload) {
 
 std::string BasicEventProvider::FullName(std::type_index type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
         name.replace(at, 2, "+");

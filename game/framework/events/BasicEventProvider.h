@@ -11,7 +11,9 @@ public:
     const EventTable& EventDictionary() const override { return _eventDictionary; }
     void SetEventDictionary(EventTable table) override { _eventDictionary = std::move(table); }
     const NoArgsEventTable& NoArgsEventDictionary() const override { return _noArgsEventDictionary; }
-    void SetNoArgsEventDictionary(NoArgsEventTable table) override { _noArgsEventDictionary = std::move(table); }
+    void SetNoArgsEventDictionary(NoArgsEventTable table) override {
+        _noArgsEventDictionary = std::move(table);
+    }
     void Subscribe(std::type_index type, EventHandler handler) override;
     void Subscribe(std::type_index type, engine::Delegate<void()> handler) override;
     void Unsubscribe(std::type_index type, const EventHandler& handler) override;

@@ -22,8 +22,12 @@ public:
         h._type = &typeid(T);
         h._empty = !handler;
         h._delegate = std::make_shared<const D>(std::move(handler));
-        h._invoke = [](const void* d, const IEvent& e) { (*static_cast<const D*>(d))(static_cast<const T&>(e)); };
-        h._equals = [](const void* a, const void* b) { return *static_cast<const D*>(a) == *static_cast<const D*>(b); };
+        h._invoke = [](const void* d, const IEvent& e) {
+            (*static_cast<const D*>(d))(static_cast<const T&>(e));
+        };
+        h._equals = [](const void* a, const void* b) {
+            return *static_cast<const D*>(a) == *static_cast<const D*>(b);
+        };
         return h;
     }
 

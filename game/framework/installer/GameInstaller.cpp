@@ -37,9 +37,8 @@ engine::Task<void> GameInstaller::StartUp() {
     }
     IManager* eventManager = created.get();
     _managers.push_back(std::move(created));
-    eventManager->Initialize(*this, [this, eventManager] {
-        ManagerDictionary.Add(ManagerEnums::EventManager, eventManager);
-    });
+    eventManager->Initialize(
+        *this, [this, eventManager] { ManagerDictionary.Add(ManagerEnums::EventManager, eventManager); });
 
     co_await engine::WaitUntil([eventManager] { return eventManager->IsReady(); });
 

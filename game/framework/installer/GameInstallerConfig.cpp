@@ -39,14 +39,15 @@ ManagerEnums ReadManager(const nlohmann::json& value) {
         if (auto parsed = ParseManagerEnums(value.get<std::string>())) {
             return *parsed;
         }
-        throw std::invalid_argument("Managers: \"" + value.get<std::string>() + "\" is not a member of ManagerEnums");
+        throw std::invalid_argument("Managers: \"" + value.get<std::string>() +
+                                    "\" is not a member of ManagerEnums");
     }
     return static_cast<ManagerEnums>(ReadInt32(value, "Managers"));
 }
 
 template <typename E>
-std::pair<std::string_view, std::function<void(Customizer&, const nlohmann::json&)>> Field(std::string_view name,
-                                                                                           E Customizer::*member) {
+std::pair<std::string_view, std::function<void(Customizer&, const nlohmann::json&)>>
+Field(std::string_view name, E Customizer::*member) {
     return {name, [name, member](Customizer& c, const nlohmann::json& v) {
                 c.*member = ReadProvider<E>(v, std::string(name));
             }};
@@ -56,23 +57,24 @@ void ReadCustomizer(const nlohmann::json& json, Customizer& customizer) {
     if (!json.is_object()) {
         throw std::invalid_argument("Customizer must be an object");
     }
-    static const std::pair<std::string_view, std::function<void(Customizer&, const nlohmann::json&)>> fields[] = {
-        Field("SettingProvider", &Customizer::SettingProvider),
-        Field("AnalyticsProvider", &Customizer::AnalyticsProvider),
-        Field("AudioProvider", &Customizer::AudioProvider),
-        Field("DataProvider", &Customizer::DataProvider),
-        Field("EventProvider", &Customizer::EventProvider),
-        Field("exchangeProvider", &Customizer::exchangeProvider),
-        Field("GridProvider", &Customizer::GridProvider),
-        Field("HapticProvider", &Customizer::HapticProvider),
-        Field("InputProvider", &Customizer::InputProvider),
-        Field("LevelProvider", &Customizer::LevelProvider),
-        Field("PoolProvider", &Customizer::PoolProvider),
-        Field("productManagementProvider", &Customizer::productManagementProvider),
-        Field("RemoteConfigProvider", &Customizer::RemoteConfigProvider),
-        Field("TutorialProvider", &Customizer::TutorialProvider),
-        Field("UIProvider", &Customizer::UIProvider),
-    };
+    static const std::pair<std::string_view, std::function<void(Customizer&, const nlohmann::json&)>>
+        fields[] = {
+            Field("SettingProvider", &Customizer::SettingProvider),
+            Field("AnalyticsProvider", &Customizer::AnalyticsProvider),
+            Field("AudioProvider", &Customizer::AudioProvider),
+            Field("DataProvider", &Customizer::DataProvider),
+            Field("EventProvider", &Customizer::EventProvider),
+            Field("exchangeProvider", &Customizer::exchangeProvider),
+            Field("GridProvider", &Customizer::GridProvider),
+            Field("HapticProvider", &Customizer::HapticProvider),
+            Field("InputProvider", &Customizer::InputProvider),
+            Field("LevelProvider", &Customizer::LevelProvider),
+            Field("PoolProvider", &Customizer::PoolProvider),
+            Field("productManagementProvider", &Customizer::productManagementProvider),
+            Field("RemoteConfigProvider", &Customizer::RemoteConfigProvider),
+            Field("TutorialProvider", &Customizer::TutorialProvider),
+            Field("UIProvider", &Customizer::UIProvider),
+        };
     for (const auto& [key, value] : json.items()) {
         bool known = false;
         for (const auto& [name, read] : fields) {

@@ -5,9 +5,9 @@
 namespace {
 
 constexpr std::array<std::string_view, ManagerEnumsCount> Names = {
-    "DataManager",    "EventManager",    "PoolManager",     "LevelManager",   "UIManager",
-    "InputManager",   "ExchangeManager", "GridManager",     "SettingManager", "HapticManager",
-    "TutorialManager", "ProductManager", "AnalyticsManager", "AudioManager",  "RemoteConfigManager",
+    "DataManager",     "EventManager",    "PoolManager",      "LevelManager",   "UIManager",
+    "InputManager",    "ExchangeManager", "GridManager",      "SettingManager", "HapticManager",
+    "TutorialManager", "ProductManager",  "AnalyticsManager", "AudioManager",   "RemoteConfigManager",
 };
 
 } // namespace

@@ -17,7 +17,8 @@ public:
     static bool HasPrototype(ManagerEnums managerEnums);
     // Replaces (or with null removes) the prototype of a value and returns the earlier one;
     // for tests that need a stand-in manager.
-    static std::unique_ptr<IManager> SetPrototype(ManagerEnums managerEnums, std::unique_ptr<IManager> prototype);
+    static std::unique_ptr<IManager> SetPrototype(ManagerEnums managerEnums,
+                                                  std::unique_ptr<IManager> prototype);
 
 private:
     static Table& Prototypes();

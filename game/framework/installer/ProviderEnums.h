@@ -20,7 +20,10 @@ enum class HapticProviderEnums : std::int32_t { TapticHapticProvider = 0, NiceHa
 enum class InputProviderEnums : std::int32_t { LeanTouchInputProvider = 0 };
 enum class LevelProviderEnums : std::int32_t { PrefabBaseLevelProvider = 0 };
 enum class PoolProviderEnums : std::int32_t { BasicPoolProvider = 0 };
-enum class ProductManagementProviderEnums : std::int32_t { BasicProductManagementProvider = 0, IAPProductManagementProvider = 1 };
+enum class ProductManagementProviderEnums : std::int32_t {
+    BasicProductManagementProvider = 0,
+    IAPProductManagementProvider = 1
+};
 enum class RemoteConfigProviderEnums : std::int32_t { TestRemoteConfigProvider = 0 };
 enum class TutorialProviderEnums : std::int32_t { BasicTutorialProvider = 0 };
 enum class UIProviderEnums : std::int32_t { BasicUIProvider = 0 };
@@ -86,7 +89,8 @@ struct ProviderEnumNames<PoolProviderEnums> {
 template <>
 struct ProviderEnumNames<ProductManagementProviderEnums> {
     static constexpr std::string_view Enum = "ProductManagementProviderEnums";
-    static constexpr std::array<std::string_view, 2> Names{"BasicProductManagementProvider", "IAPProductManagementProvider"};
+    static constexpr std::array<std::string_view, 2> Names{"BasicProductManagementProvider",
+                                                           "IAPProductManagementProvider"};
 };
 template <>
 struct ProviderEnumNames<RemoteConfigProviderEnums> {

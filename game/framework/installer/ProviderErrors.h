@@ -10,7 +10,8 @@
 
 template <typename E>
 void LogMissingProvider(ManagerEnums manager, E value) {
-    engine::Log::Error(ManagerEnumsName(manager) + " has no provider for " + std::string(ProviderEnumNames<E>::Enum) +
-                       " value " + std::to_string(static_cast<std::int32_t>(value)) + " (" + ProviderEnumName(value) +
+    engine::Log::Error(ManagerEnumsName(manager) + " has no provider for " +
+                       std::string(ProviderEnumNames<E>::Enum) + " value " +
+                       std::to_string(static_cast<std::int32_t>(value)) + " (" + ProviderEnumName(value) +
                        "); start-up will not complete");
 }

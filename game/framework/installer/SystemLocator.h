@@ -43,7 +43,8 @@ public:
 
 private:
     // A property's definition, beside its manager:
-    //   ::DataManager* SystemLocator::DataManager() { return Resolve(ManagerEnums::DataManager, _dataManager); }
+    //   ::DataManager* SystemLocator::DataManager() { return Resolve(ManagerEnums::DataManager,
+    //   _dataManager); }
     template <typename T>
     static T* Resolve(ManagerEnums key, T*& cache) {
         if (!cache) {

@@ -64,8 +64,8 @@ std::string FormatLocalIso8601(DateTime time) {
     int offset = LocalOffsetMinutes(time);
     Fields f = Split(time + std::chrono::minutes(offset));
     char buffer[64];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day, f.hour,
-                          f.minute, f.second);
+    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day,
+                          f.hour, f.minute, f.second);
     std::string text(buffer, static_cast<size_t>(n));
     if (f.fraction != 0) {
         std::snprintf(buffer, sizeof buffer, ".%07lld", static_cast<long long>(f.fraction));
@@ -76,7 +76,8 @@ std::string FormatLocalIso8601(DateTime time) {
         text += fraction;
     }
     int magnitude = offset < 0 ? -offset : offset;
-    std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+    std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 60,
+                  magnitude % 60);
     text += buffer;
     return text;
 }
@@ -112,7 +113,8 @@ std::optional<DateTime> ParseIso8601(std::string_view text) {
     } else if (At(text, at, '+') || At(text, at, '-')) {
         int sign = text[at] == '-' ? -1 : 1;
         int oh, om;
-        if (!Digits(text, at + 1, 2, oh) || !At(text, at + 3, ':') || !Digits(text, at + 4, 2, om) || om > 59) {
+        if (!Digits(text, at + 1, 2, oh) || !At(text, at + 3, ':') || !Digits(text, at + 4, 2, om) ||
+            om > 59) {
             return std::nullopt;
         }
         offset = sign * (oh * 60 + om);

@@ -2,7 +2,9 @@
 
 #include "game/framework/installer/SystemLocator.h"
 
-::ExchangeManager* SystemLocator::ExchangeManager() { return Resolve(ManagerEnums::ExchangeManager, _exchangeManager); }
+::ExchangeManager* SystemLocator::ExchangeManager() {
+    return Resolve(ManagerEnums::ExchangeManager, _exchangeManager);
+}
 
 std::unique_ptr<IManager> ExchangeManager::CreateSelf() const { return std::make_unique<ExchangeManager>(); }
 

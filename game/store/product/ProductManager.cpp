@@ -2,7 +2,9 @@
 
 #include "game/framework/installer/SystemLocator.h"
 
-::ProductManager* SystemLocator::ProductManager() { return Resolve(ManagerEnums::ProductManager, _productManager); }
+::ProductManager* SystemLocator::ProductManager() {
+    return Resolve(ManagerEnums::ProductManager, _productManager);
+}
 
 std::unique_ptr<IManager> ProductManager::CreateSelf() const { return std::make_unique<ProductManager>(); }
 

@@ -2,7 +2,9 @@
 
 #include "game/framework/installer/SystemLocator.h"
 
-::TutorialManager* SystemLocator::TutorialManager() { return Resolve(ManagerEnums::TutorialManager, _tutorialManager); }
+::TutorialManager* SystemLocator::TutorialManager() {
+    return Resolve(ManagerEnums::TutorialManager, _tutorialManager);
+}
 
 std::unique_ptr<IManager> TutorialManager::CreateSelf() const { return std::make_unique<TutorialManager>(); }
 
