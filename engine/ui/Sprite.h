@@ -1,8 +1,9 @@
 #pragma once
 // A procedural picture: a rectangle, rounded rectangle or circle with a fill and an
 // optional outline. It stretches to the rectangle it is drawn in; corner radius and outline
-// width are in that rectangle's units (pixels on a canvas at scale 1). size is the picture's natural size, used where no rectangle
-// is given (an inline sprite in text keeps this aspect ratio).
+// width are in that rectangle's units (pixels on a canvas at scale 1). size is the
+// picture's natural size, used where no rectangle is given (an inline sprite in text keeps
+// this aspect ratio).
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
