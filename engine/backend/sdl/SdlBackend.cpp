@@ -199,6 +199,9 @@ SdlBackend::SdlBackend(Clock& clock, SdlOptions options)
     Impl& s = *_impl;
     if (s.options.software) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Keep the window surface plain memory too: otherwise SDL loads a GL driver just to
+        // show it, which also leaks under the sanitizers.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         s.error = std::string("SDL video did not start: ") + SDL_GetError();
