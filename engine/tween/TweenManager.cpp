@@ -456,9 +456,9 @@ bool TweenManager::GotoRecord(uint32_t slot, double elapsed, bool callbacks) {
                                                 : GotoTween(slot, elapsed);
 }
 
-bool TweenManager::GotoTween(uint32_t slot, double elapsed) {
+bool TweenManager::Enter(uint32_t slot, double elapsed, double& p) {
     TweenRecord& r = At(slot);
-    double p = elapsed - r.delay;
+    p = elapsed - r.delay;
     if (p < 0.0) {
         if (!r.started) {
             return false;
@@ -471,6 +471,15 @@ bool TweenManager::GotoTween(uint32_t slot, double elapsed) {
             return false;
         }
     }
+    return true;
+}
+
+bool TweenManager::GotoTween(uint32_t slot, double elapsed) {
+    double p = 0.0;
+    if (!Enter(slot, elapsed, p)) {
+        return false;
+    }
+    TweenRecord& r = At(slot);
     LoopPosition pos = Locate(p, r.duration, r.loops);
     float fraction = r.loopType == LoopType::Yoyo && pos.loop % 2 == 1 ? 1.0f - pos.fraction : pos.fraction;
     Apply(r, r.loopType == LoopType::Incremental ? pos.loop : 0, EaseEvaluate(r.ease, fraction));
@@ -483,20 +492,11 @@ double TweenManager::Span(const TweenRecord& r) const {
 }
 
 bool TweenManager::GotoSequence(uint32_t slot, double elapsed, bool callbacks) {
+    double p = 0.0;
+    if (!Enter(slot, elapsed, p)) {
+        return false;
+    }
     TweenRecord& r = At(slot);
-    double p = elapsed - r.delay;
-    if (p < 0.0) {
-        if (!r.started) {
-            return false;
-        }
-        p = 0.0;
-    }
-    if (!r.started) {
-        Startup(slot);
-        if (!Alive(slot)) {
-            return false;
-        }
-    }
     LoopPosition pos = Locate(p, r.duration, r.loops);
     bool backward = r.loopType == LoopType::Yoyo && pos.loop % 2 == 1;
     double d = r.duration;

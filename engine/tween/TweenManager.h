@@ -77,6 +77,9 @@ class TweenManager {
     void Prepare(detail::TweenRecord& r);
     void Apply(detail::TweenRecord& r, int64_t increments, float eased);
     bool GotoRecord(uint32_t slot, double elapsed, bool callbacks);
+    // The time inside the tween after its delay; starts it when first reached. False when
+    // it is not due yet or its start killed it.
+    bool Enter(uint32_t slot, double elapsed, double& p);
     bool GotoTween(uint32_t slot, double elapsed);
     bool GotoSequence(uint32_t slot, double elapsed, bool callbacks);
     void MoveSequence(uint32_t slot, int64_t loop, double pos, bool callbacks);
