@@ -24,12 +24,21 @@ enum class SwipeDirection {
     DownRight = 8,
 };
 
-class PointerDownEventArgs {
+// Where the finger is and the camera ray through it, shared by four of the records.
+class PointerRayEventArgs {
   public:
     engine::Vector2 ScreenPosition() const { return _screenPosition; }
     void SetScreenPosition(engine::Vector2 value) { _screenPosition = value; }
     const engine::Ray& Ray() const { return _ray; }
     void SetRay(const engine::Ray& value) { _ray = value; }
+
+  private:
+    engine::Vector2 _screenPosition;
+    engine::Ray _ray;
+};
+
+class PointerDownEventArgs : public PointerRayEventArgs {
+  public:
     // The object hit by the 3D ray cast, or null.
     engine::GameObject* Target() const { return _target; }
     void SetTarget(engine::GameObject* value) { _target = value; }
@@ -38,42 +47,16 @@ class PointerDownEventArgs {
     void SetTarget2D(engine::GameObject* value) { _target2D = value; }
 
   private:
-    engine::Vector2 _screenPosition;
-    engine::Ray _ray;
     engine::GameObject* _target = nullptr;
     engine::GameObject* _target2D = nullptr;
 };
 
-class PointerUpEventArgs {
+class PointerUpEventArgs : public PointerRayEventArgs {};
+
+class PointerTapEventArgs : public PointerRayEventArgs {};
+
+class PointerDragEventArgs : public PointerRayEventArgs {
   public:
-    engine::Vector2 ScreenPosition() const { return _screenPosition; }
-    void SetScreenPosition(engine::Vector2 value) { _screenPosition = value; }
-    const engine::Ray& Ray() const { return _ray; }
-    void SetRay(const engine::Ray& value) { _ray = value; }
-
-  private:
-    engine::Vector2 _screenPosition;
-    engine::Ray _ray;
-};
-
-class PointerTapEventArgs {
-  public:
-    engine::Vector2 ScreenPosition() const { return _screenPosition; }
-    void SetScreenPosition(engine::Vector2 value) { _screenPosition = value; }
-    const engine::Ray& Ray() const { return _ray; }
-    void SetRay(const engine::Ray& value) { _ray = value; }
-
-  private:
-    engine::Vector2 _screenPosition;
-    engine::Ray _ray;
-};
-
-class PointerDragEventArgs {
-  public:
-    engine::Vector2 ScreenPosition() const { return _screenPosition; }
-    void SetScreenPosition(engine::Vector2 value) { _screenPosition = value; }
-    const engine::Ray& Ray() const { return _ray; }
-    void SetRay(const engine::Ray& value) { _ray = value; }
     engine::GameObject* DragObject() const { return _dragObject; }
     void SetDragObject(engine::GameObject* value) { _dragObject = value; }
     // The finger's movement since the previous frame.
@@ -83,8 +66,6 @@ class PointerDragEventArgs {
     void SetDragObject2D(engine::GameObject* value) { _dragObject2D = value; }
 
   private:
-    engine::Vector2 _screenPosition;
-    engine::Ray _ray;
     engine::GameObject* _dragObject = nullptr;
     engine::Vector2 _screenDelta;
     engine::GameObject* _dragObject2D = nullptr;
