@@ -37,29 +37,31 @@ Vector2 Application::ScreenSize() const { return _backend ? _backend->ScreenSize
 
 int Application::AddHook(FramePhase phase, std::function<void()> fn) {
     int id = ++_nextHookId;
-    _hooks.push_back({id, phase, std::move(fn)});
+    _hooks.push_back(std::make_shared<Hook>(Hook{id, phase, std::move(fn)}));
     return id;
 }
 
 void Application::RemoveHook(int id) {
-    std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(_hooks, [id](const std::shared_ptr<Hook>& h) {
+        if (h->id != id) {
+            return false;
+        }
+        h->removed = true;
+        return true;
+    });
 }
 
 void Application::RunHooks(FramePhase phase) {
-    // A hook may add or remove hooks; run those present when the phase began.
-    std::vector<int> ids;
-    for (const Hook& h : _hooks) {
-        if (h.phase == phase) {
-            ids.push_back(h.id);
+    // A hook may add or remove hooks: run those present when the phase began, unless removed since.
+    std::vector<std::shared_ptr<Hook>> due;
+    for (const auto& h : _hooks) {
+        if (h->phase == phase) {
+            due.push_back(h);
         }
     }
-    for (int id : ids) {
-        for (const Hook& h : _hooks) {
-            if (h.id == id) {
-                auto fn = h.fn;
-                fn();
-                break;
-            }
+    for (const auto& h : due) {
+        if (!h->removed) {
+            h->fn();
         }
     }
 }

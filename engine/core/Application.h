@@ -76,6 +76,7 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
     struct Service {
         std::type_index type;
@@ -89,7 +90,7 @@ private:
     Scene _scene;
     TaskScheduler _tasks;
     RoutineScheduler _routines;
-    std::vector<Hook> _hooks;
+    std::vector<std::shared_ptr<Hook>> _hooks;
     std::vector<Service> _services;
     int _nextHookId = 0;
     Backend* _backend = nullptr;

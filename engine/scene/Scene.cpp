@@ -91,7 +91,6 @@ void Scene::UpdateComponents() {
     if (_needsCompact) {
         Compact();
     }
-    _iterating = true;
     if (!_pendingStart.empty()) {
         std::vector<Component*> pending;
         pending.swap(_pendingStart);
@@ -110,7 +109,6 @@ void Scene::UpdateComponents() {
             c->Update();
         }
     }
-    _iterating = false;
     if (_needsCompact) {
         Compact();
     }

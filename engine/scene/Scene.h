@@ -42,7 +42,6 @@ private:
     std::vector<Component*> _updateList;
     std::vector<Component*> _pendingStart;
     size_t _liveCount = 0;
-    bool _iterating = false;
     bool _needsCompact = false;
     static Scene* s_active;
     static int s_nextInstanceId;

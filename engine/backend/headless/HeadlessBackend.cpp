@@ -1,1 +1,0 @@
-#include "engine/backend/headless/HeadlessBackend.h"
