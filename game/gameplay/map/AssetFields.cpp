@@ -1,0 +1,95 @@
+#include "game/gameplay/map/AssetFields.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace AssetFields {
+
+namespace {
+
+[[noreturn]] void Refuse(const std::string& where, const std::string& what) {
+    throw std::invalid_argument(where + ": " + what);
+}
+
+std::string Shown(const nlohmann::json& value) {
+    std::string text = value.dump();
+    constexpr std::size_t limit = 40;
+    return text.size() > limit ? text.substr(0, limit) + "..." : text;
+}
+
+} // namespace
+
+const nlohmann::json& Member(const nlohmann::json& object, std::string_view key, const std::string& where) {
+    RequireObject(object, where);
+    auto it = object.find(key);
+    if (it == object.end()) {
+        Refuse(where, "missing \"" + std::string(key) + "\"");
+    }
+    return *it;
+}
+
+void RequireObject(const nlohmann::json& value, const std::string& where) {
+    if (!value.is_object()) {
+        Refuse(where, Shown(value) + " is not an object");
+    }
+}
+
+void RequireArray(const nlohmann::json& value, const std::string& where) {
+    if (!value.is_array()) {
+        Refuse(where, Shown(value) + " is not a list");
+    }
+}
+
+std::int32_t Int(const nlohmann::json& value, const std::string& where, std::int32_t min, std::int32_t max) {
+    const std::string range = " is outside " + std::to_string(min) + " to " + std::to_string(max);
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::max<std::int32_t>(max, 0))) {
+            Refuse(where, Shown(value) + range);
+        }
+    } else if (!value.is_number_integer()) {
+        Refuse(where, Shown(value) + " is not a whole number");
+    }
+    auto n = value.get<std::int64_t>();
+    if (n < min || n > max) {
+        Refuse(where, Shown(value) + range);
+    }
+    return static_cast<std::int32_t>(n);
+}
+
+float Float(const nlohmann::json& value, const std::string& where) {
+    if (!value.is_number()) {
+        Refuse(where, Shown(value) + " is not a number");
+    }
+    double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 3.0e38) {
+        Refuse(where, Shown(value) + " is not a finite 32-bit number");
+    }
+    return static_cast<float>(d);
+}
+
+bool Bool(const nlohmann::json& value, const std::string& where) {
+    if (!value.is_boolean()) {
+        Refuse(where, Shown(value) + " is not true or false");
+    }
+    return value.get<bool>();
+}
+
+std::string String(const nlohmann::json& value, const std::string& where) {
+    if (!value.is_string()) {
+        Refuse(where, Shown(value) + " is not a text");
+    }
+    return value.get<std::string>();
+}
+
+std::string Path(const std::string& where, std::string_view key) {
+    return where.empty() ? std::string(key) : where + "." + std::string(key);
+}
+
+std::string Path(const std::string& where, std::size_t index) {
+    return where + "[" + std::to_string(index) + "]";
+}
+
+} // namespace AssetFields
