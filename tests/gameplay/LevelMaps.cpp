@@ -12,6 +12,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -170,9 +172,13 @@ TEST(GridMapContainerEdits, AddLevelDataReplacesInPlaceOrAppendsAndLookupsSeeThe
 class MapAssets : public testing_support::HeadlessFixture {
   protected:
     MapAssets() : savedRoot(engine::Resources::Root()) {
-        dir = std::filesystem::temp_directory_path() / "stackserve-map-assets";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        // One directory per test: ctest runs the tests of a binary side by side.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "stackserve-map-assets-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("no temporary directory at " + pattern);
+        }
+        dir = pattern;
     }
     ~MapAssets() override {
         engine::Resources::SetRoot(savedRoot);
