@@ -49,6 +49,20 @@ private:
     bool _ready = false;
 };
 
+// Reports ready inside Initialize and needs nothing, as the placeholder managers did.
+class InstantManager final : public IManager {
+public:
+    std::unique_ptr<IManager> CreateSelf() const override { return std::make_unique<InstantManager>(); }
+    void Initialize(GameInstaller&, ReadyCallback onReady) override {
+        _ready = true;
+        onReady();
+    }
+    bool IsReady() const override { return _ready; }
+
+private:
+    bool _ready = false;
+};
+
 // Puts a stand-in prototype in place for one test.
 class PrototypeSwap {
 public:
@@ -174,6 +188,8 @@ TEST_F(StartUp, ListedEventManagerIsOneErrorAndEndsThePass) {
 }
 
 TEST_F(StartUp, RepeatedValueIsOneErrorAndEndsThePass) {
+    // The real level manager needs the data manager; a stand-in keeps this about the list.
+    PrototypeSwap instant(ManagerEnums::LevelManager, std::make_unique<InstantManager>());
     GameInstaller* installer = Create({ManagerEnums::LevelManager, ManagerEnums::LevelManager});
     Steps(5);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
@@ -184,6 +200,7 @@ TEST_F(StartUp, RepeatedValueIsOneErrorAndEndsThePass) {
 
 TEST_F(StartUp, ValueWithoutAPrototypeIsOneErrorAndHoldsStartUp) {
     PrototypeSwap missing(ManagerEnums::GridManager, nullptr);
+    PrototypeSwap instant(ManagerEnums::LevelManager, std::make_unique<InstantManager>());
     GameInstaller* installer = Create({ManagerEnums::GridManager, ManagerEnums::LevelManager});
     Steps(5);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
