@@ -73,6 +73,8 @@ TEST_F(LevelLookup, WrapAroundFallbacksAndImpossiblePositions) {
     inactiveAtWrap.levelList[9]->isActive = false;
 
     GridMapContainer five = Levels(5);
+    GridMapContainer six = Levels(6);
+    GridMapContainer seven = Levels(7);
     GridMapContainer empty;
 
     struct Row {
@@ -99,7 +101,9 @@ TEST_F(LevelLookup, WrapAroundFallbacksAndImpossiblePositions) {
         {"missing L and L + 1 take the map of L - 1", gap, 7, 5, {}, 0},
         {"the wrap ignores isActive", inactiveAtWrap, 22, 9, {"Before23", "After9"}, 0},
         // Positions the list cannot give: one error, the last map.
-        {"six maps or fewer cannot wrap", five, 7, 4, {"Before8"}, 1},
+        {"five maps cannot wrap", five, 7, 4, {"Before8"}, 1},
+        {"six maps cannot wrap", six, 8, 5, {"Before9"}, 1},
+        {"seven maps wrap onto the last", seven, 9, 6, {"Before10", "After6"}, 0},
         {"level -2 names no position", twenty, -2, 19, {}, 1},
         {"level -3 names no position", twenty, -3, 19, {}, 1},
         {"an empty list gives nothing", empty, 1, -1, {"Before2"}, 1},

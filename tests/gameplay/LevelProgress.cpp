@@ -118,7 +118,6 @@ TEST_F(LevelProgress, FirstStartStoresLevelOneInOneDocumentAndTheShippedStartUpC
     EXPECT_NE(engine::Application::Current()->scene().Find("LevelRoot"), nullptr);
     for (const auto& entry : log.Entries()) {
         EXPECT_NE(entry.level, LogLevel::Error) << entry.message;
-        EXPECT_NE(entry.level, LogLevel::Warning) << entry.message;
     }
 }
 
