@@ -6,11 +6,16 @@
 #include <memory>
 
 class LevelManager final : public IManager {
-public:
+  public:
     std::unique_ptr<IManager> CreateSelf() const override;
     void Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) override;
     bool IsReady() const override { return _ready; }
 
-private:
+    // The 1-based number of the level to play.
+    int CurrentLevelIndex() const { return _currentLevelIndex; }
+    void SetCurrentLevelIndex(int value) { _currentLevelIndex = value; }
+
+  private:
     bool _ready = false;
+    int _currentLevelIndex = 1;
 };
