@@ -1,5 +1,6 @@
 #include "game/gameplay/coin/CoinPanelController.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
