@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "content/store/ProductIcons.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/installer/GameInstaller.h"
@@ -9,6 +10,7 @@ namespace content {
 
 void BuildMainScene() {
     engine::GameObject::Create("Main Camera");
+    RegisterProductIcons();
 
     // Created before every game controller: they reach the managers through it.
     // A missing or damaged configuration is logged by Resources; start-up then runs with

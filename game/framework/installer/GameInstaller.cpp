@@ -14,7 +14,8 @@
 GameInstaller* GameInstaller::s_instance = nullptr;
 
 GameInstaller::GameInstaller(GameInstallerConfig config)
-    : Managers(std::move(config.Managers)), Customizer(config.Customizer),
+    : Managers(std::move(config.Managers)), Customizer(config.Customizer), Givers(std::move(config.Givers)),
+      Payers(std::move(config.Payers)), Requirements(std::move(config.Requirements)),
       _systemLocator(std::make_unique<::SystemLocator>()) {}
 
 GameInstaller::~GameInstaller() {

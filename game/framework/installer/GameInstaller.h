@@ -20,13 +20,8 @@
 #include <memory>
 #include <vector>
 
-// Store configuration records; read only by the giver, payer and requirement services.
-struct ProductBlockTypeGiverTuple;
-struct PriceTypeGiverTuple;
-struct RequirementTypeRequirementTuple;
-
 class GameInstaller : public engine::Component {
-public:
+  public:
     explicit GameInstaller(GameInstallerConfig config = {});
     ~GameInstaller() override;
 
@@ -39,6 +34,7 @@ public:
     ::Customizer Customizer;
     // Managers that have reported ready, in the order they did.
     ManagerRegistry ManagerDictionary;
+    // Store configuration, read only by the giver, payer and requirement services.
     std::vector<std::shared_ptr<ProductBlockTypeGiverTuple>> Givers;
     std::vector<std::shared_ptr<PriceTypeGiverTuple>> Payers;
     std::vector<std::shared_ptr<RequirementTypeRequirementTuple>> Requirements;
@@ -46,10 +42,10 @@ public:
     // Managers started but not yet ready.
     const std::vector<ManagerEnums>& InitializingManagers() const { return _initializingManagers; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::Task<void> StartUp();
     void InitializeManagers();
     void OnManagerReady(ManagerEnums value, IManager* manager);

@@ -22,8 +22,7 @@ std::int32_t ReadInt32(const nlohmann::json& value, const std::string& what) {
     throw std::invalid_argument(what + ": " + value.dump() + " is not a member name or a 32-bit number");
 }
 
-template <typename E>
-E ReadProvider(const nlohmann::json& value, const std::string& field) {
+template <typename E> E ReadProvider(const nlohmann::json& value, const std::string& field) {
     if (value.is_string()) {
         if (auto parsed = ParseProviderEnum<E>(value.get<std::string>())) {
             return *parsed;
@@ -107,6 +106,12 @@ void from_json(const nlohmann::json& json, GameInstallerConfig& config) {
             }
         } else if (key == "Customizer") {
             ReadCustomizer(value, config.Customizer);
+        } else if (key == "Givers") {
+            InstallerLists::ReadGivers(value, config);
+        } else if (key == "Payers") {
+            InstallerLists::ReadPayers(value, config);
+        } else if (key == "Requirements") {
+            InstallerLists::ReadRequirements(value, config);
         } else {
             throw std::invalid_argument("the installer configuration has no field \"" + key + "\"");
         }

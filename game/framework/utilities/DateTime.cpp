@@ -1,5 +1,8 @@
 #include "game/framework/utilities/DateTime.h"
 
+#include "engine/time/LocalTime.h"
+
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -56,9 +59,19 @@ bool Digits(std::string_view text, size_t at, size_t count, int& out) {
     return true;
 }
 
-bool At(std::string_view text, size_t at, char c) { return at < text.size() && text[at] == c; }
+bool At(std::string_view text, size_t at, char c) {
+    return at < text.size() && text[at] == c;
+}
 
 } // namespace
+
+DateTime DateTimeNow() {
+    return std::chrono::time_point_cast<DateTimeTicks>(engine::LocalTime::Now());
+}
+
+DateTime AddSeconds(DateTime time, double seconds) {
+    return time + DateTimeTicks(static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond)));
+}
 
 std::string FormatLocalIso8601(DateTime time) {
     int offset = LocalOffsetMinutes(time);

@@ -10,6 +10,13 @@
 
 using DateTimeTicks = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>;
 using DateTime = std::chrono::time_point<std::chrono::system_clock, DateTimeTicks>;
+// A span between two DateTimes, in the same ticks.
+using TimeSpan = DateTimeTicks;
+
+// The device's current date and time (engine::LocalTime, which tests replace).
+DateTime DateTimeNow();
+// time + seconds, rounded to the nearest tick.
+DateTime AddSeconds(DateTime time, double seconds);
 
 // ISO 8601 in local time with the local offset, the fraction of the second only when not
 // zero, to seven digits without trailing zeros: "2024-05-01T18:30:05.1234567+02:00".

@@ -1,0 +1,100 @@
+#include "game/store/product/ProductCollection.h"
+
+#include "game/framework/utilities/CategoryExtensions.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace {
+
+template <DescribedEnum E> E ReadEnum(const nlohmann::json& value, const char* field) {
+    if (value.is_string()) {
+        for (const EnumMember<E>& m : EnumTraits<E>::Members()) {
+            if (m.name == value.get<std::string>()) {
+                return m.value;
+            }
+        }
+        throw std::invalid_argument(std::string(field) + ": \"" + value.get<std::string>() +
+                                    "\" is not a member of " + std::string(EnumTraits<E>::Name));
+    }
+    return static_cast<E>(value.get<std::int32_t>());
+}
+
+template <DescribedEnum E> void Read(const nlohmann::json& json, const char* field, E& out) {
+    if (auto it = json.find(field); it != json.end()) {
+        out = ReadEnum<E>(*it, field);
+    }
+}
+
+template <typename T> void Read(const nlohmann::json& json, const char* field, T& out) {
+    if (auto it = json.find(field); it != json.end()) {
+        it->get_to(out);
+    }
+}
+
+services::ProductType ReadProductType(const nlohmann::json& value) {
+    static constexpr const char* names[] = {"Consumable", "NonConsumable", "Subscription"};
+    if (value.is_string()) {
+        for (int i = 0; i < 3; ++i) {
+            if (value.get<std::string>() == names[i]) {
+                return static_cast<services::ProductType>(i);
+            }
+        }
+        throw std::invalid_argument("productType: \"" + value.get<std::string>() +
+                                    "\" is not Consumable, NonConsumable or Subscription");
+    }
+    return static_cast<services::ProductType>(value.get<std::int32_t>());
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, ProductBlockSubType>> ProductBlock::GetSubtypeValues() const {
+    std::vector<std::pair<std::string, ProductBlockSubType>> values;
+    for (ProductBlockSubType sub : CategoryExtensions::GetSubcategories<ProductBlockSubType>(type)) {
+        values.emplace_back(MemberName(sub), sub);
+    }
+    return values;
+}
+
+void from_json(const nlohmann::json& json, PriceBlock& value) {
+    Read(json, "Amount", value.Amount);
+    Read(json, "AmountString", value.AmountString);
+    Read(json, "Currency", value.Currency);
+    Read(json, "id", value.id);
+}
+
+void from_json(const nlohmann::json& json, ProductBlock& value) {
+    Read(json, "type", value.type);
+    Read(json, "subType", value.subType);
+    Read(json, "amount", value.amount);
+}
+
+void from_json(const nlohmann::json& json, ListOfProductBlock& value) {
+    Read(json, "id", value.id);
+    Read(json, "name", value.name);
+    Read(json, "description", value.description);
+    Read(json, "isAvailable", value.isAvailable);
+    Read(json, "priceType", value.priceType);
+    Read(json, "priceBlock", value.priceBlock);
+    Read(json, "googlePlayId", value.googlePlayId);
+    Read(json, "appleStoreId", value.appleStoreId);
+    Read(json, "listOfProductBlocks", value.listOfProductBlocks);
+    Read(json, "icon", value.icon);
+    if (auto it = json.find("productType"); it != json.end()) {
+        value.productType = ReadProductType(*it);
+    }
+    Read(json, "availableCount", value.availableCount);
+    Read(json, "availableTime", value.availableTime);
+}
+
+void from_json(const nlohmann::json& json, ProductTypeBlock& value) {
+    Read(json, "productStoreType", value.productStoreType);
+    Read(json, "Name", value.Name);
+    Read(json, "Description", value.Description);
+    Read(json, "ListOfProductBlocks", value.ListOfProductBlocks);
+}
+
+void from_json(const nlohmann::json& json, ProductCollection& value) {
+    Read(json, "ProductCollections", value.ProductCollections);
+}

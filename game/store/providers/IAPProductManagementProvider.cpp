@@ -1,0 +1,251 @@
+#include "game/store/providers/IAPProductManagementProvider.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "game/framework/data/DataManager.h"
+#include "game/framework/events/EventManager.h"
+#include "game/framework/installer/GameInstaller.h"
+#include "game/store/givers/GiverService.h"
+#include "game/store/payers/PayerService.h"
+#include "game/ui/floatingtext/FloatingTextEvents.h"
+#include "services/purchasing/GameServices.h"
+#include "services/purchasing/Purchasing.h"
+
+#include <exception>
+
+std::unique_ptr<IProductManagementProvider> IAPProductManagementProvider::CreateSelf() const {
+    return std::make_unique<IAPProductManagementProvider>();
+}
+
+void IAPProductManagementProvider::Initialize(Action onReady) {
+    if (!LoadCatalogue()) {
+        return;
+    }
+    InitializeAsync(std::move(onReady)).Forget();
+}
+
+engine::Task<void> IAPProductManagementProvider::InitializeAsync(Action onReady) {
+    services::InitializationOptions options;
+    options.SetEnvironmentName(environment);
+    std::string coreError;
+    try {
+        co_await services::GameServices::InitializeAsync(options);
+    } catch (const std::exception& e) {
+        coreError = e.what();
+    }
+    if (!coreError.empty()) {
+        // The service cannot start without the core; the wait below then runs out.
+        engine::Log::Error("Game services failed to initialize: " + coreError);
+    } else {
+        auto builder = services::ConfigurationBuilder::Instance(
+            services::StandardPurchasingModule::Instance(services::AppStore::GooglePlay));
+        for (ListOfProductBlock* product : GetProductBlocks(PriceType::IAP)) {
+            builder.AddProduct(product->googlePlayId, product->productType);
+        }
+        if (!builder.products().empty()) {
+            services::Purchasing::Initialize(this, builder);
+        } else {
+            engine::Log::Info("No IAP Product Found");
+        }
+    }
+
+    engine::Clock* clock = &engine::Application::Current()->clock();
+    const double start = clock->NowMs();
+    co_await engine::WaitUntil(
+        [this, clock, start] { return _iapReady || clock->NowMs() - start >= InitializeTimeoutMs; });
+    if (!_iapReady) {
+        engine::Log::Error("IAP Initialize Timeout");
+        _iapReady = true;
+    }
+
+    RefreshPrices();
+    if (onReady) {
+        onReady();
+    }
+}
+
+void IAPProductManagementProvider::RefreshPrices() {
+    if (!ProductCollections) {
+        return;
+    }
+    for (ProductTypeBlock& category : *ProductCollections) {
+        for (ListOfProductBlock& product : category.ListOfProductBlocks) {
+            if (product.priceType != PriceType::IAP) {
+                continue;
+            }
+            auto list = GetProductList();
+            if (!list) {
+                continue;
+            }
+            for (services::Product* known : *list) {
+                if (known->definition.id == product.googlePlayId) {
+                    product.priceBlock.Amount = static_cast<float>(known->metadata.localizedPrice);
+                    product.priceBlock.AmountString = known->metadata.isoCurrencyCode;
+                    product.name = known->metadata.localizedTitle;
+                    product.description = known->metadata.localizedDescription;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+std::optional<std::vector<services::Product*>> IAPProductManagementProvider::GetProductList() {
+    if (!_controller) {
+        engine::Log::Warning("IAPManager is not initialized yet. Caller GetProductList will initialize it.");
+        Initialize(nullptr);
+        if (!_controller) {
+            return std::nullopt;
+        }
+    }
+    return _controller->products().all();
+}
+
+void IAPProductManagementProvider::ShowText(const std::string& text) {
+    GameInstaller::Instance()->SystemLocator().EventManager()->Trigger(
+        Events::OnFloatingTextAnimationStart(FloatingTextType::MoveUpAndHide, text));
+}
+
+void IAPProductManagementProvider::Purchase(const std::string& productId, Action onComplete, Action onFailed,
+                                            const std::string& customId) {
+    if (CanPurchase(productId).first != PurchaseCheckResult::Success) {
+        ShowText("Not Available!");
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
+    ProductBlockType storeType{};
+    ListOfProductBlock* product = GetProductBlock(productId, storeType);
+    const std::string recordKey = RecordKey(productId, customId);
+
+    Action given = [this, recordKey, onComplete] {
+        RecordPurchase(recordKey);
+        if (onComplete) {
+            onComplete();
+        }
+        ShowText("Purchase Succeed!");
+    };
+    Action paid = [product, given] { GiverService::Give(product->listOfProductBlocks, given, nullptr); };
+    Action failed = [this, onFailed] {
+        ShowText("Purchase Failed!");
+        if (onFailed) {
+            onFailed();
+        }
+    };
+    if (product->priceType != PriceType::IAP) {
+        PayerService::Pay(*product, paid, failed);
+    } else {
+        Purchase(product->googlePlayId, paid, failed);
+    }
+}
+
+void IAPProductManagementProvider::Purchase(const std::string& id, Action onComplete, Action onFail) {
+    if (_purchaseInFlight) {
+        engine::Log::Info("Not purchasing " + id + ": the purchase of " + *_purchaseInFlight +
+                          " has not been answered yet");
+        if (onFail) {
+            onFail();
+        }
+        return;
+    }
+    if (!_controller) {
+        engine::Log::Info("IAPManager is not initialized yet.");
+        if (onFail) {
+            onFail();
+        }
+        return;
+    }
+    services::Product* product = _controller->products().WithID(id);
+    if (product && product->availableToPurchase) {
+        _onPurchaseComplete = std::move(onComplete);
+        _onPurchaseFail = std::move(onFail);
+        _purchaseInFlight = id;
+        _controller->InitiatePurchase(product);
+        return;
+    }
+    if (product && product->restored) {
+        if (onComplete) {
+            onComplete();
+        }
+        engine::Log::Info("Restored Purchased");
+        DataManager& data = *GameInstaller::Instance()->SystemLocator().DataManager();
+        StateMap& state = *data.GetData<StateMap>(GameDataType::State);
+        auto it = state.find("IAPCounter");
+        if (it == state.end()) {
+            state.emplace("IAPCounter", 1);
+        } else {
+            it->second += 1;
+        }
+        data.SetData(GameDataType::State, state);
+        data.SaveData();
+        return;
+    }
+    engine::Log::Info(
+        "BuyProduct FAIL. Not purchasing product, either is not found or is not available for purchase");
+    if (onFail) {
+        onFail();
+    }
+}
+
+void IAPProductManagementProvider::OnInitialized(services::IStoreController* controller,
+                                                 services::IExtensionProvider* extensions) {
+    _controller = controller;
+    _extensionsProvider = extensions;
+    engine::Log::Warning("In-App Purchasing successfully initialized");
+    _iapReady = true;
+}
+
+void IAPProductManagementProvider::OnInitializeFailed(services::InitializationFailureReason reason) {
+    engine::Log::Error("Error initializing IAP because of " + std::string(services::Name(reason)) +
+                       " without Message.\r\n Show a message to the player depending on the error");
+}
+
+void IAPProductManagementProvider::OnInitializeFailed(services::InitializationFailureReason reason,
+                                                      const std::string& message) {
+    engine::Log::Error("Error initializing IAP because of " + std::string(services::Name(reason)) + "\r\n" +
+                       message + "\r\n Show a message to the player depending on the error");
+}
+
+services::PurchaseProcessingResult
+IAPProductManagementProvider::ProcessPurchase(const services::PurchaseEventArgs& purchaseEvent) {
+    std::string id =
+        purchaseEvent.purchasedProduct ? purchaseEvent.purchasedProduct->definition.id : std::string();
+    // Only the purchase in flight is handed out; a delivery nobody here started gives nothing.
+    if (_purchaseInFlight && *_purchaseInFlight == id) {
+        Action complete = std::move(_onPurchaseComplete);
+        _onPurchaseComplete = nullptr;
+        _onPurchaseFail = nullptr;
+        _purchaseInFlight.reset();
+        if (complete) {
+            complete();
+        }
+    }
+    engine::Log::Info("Purchased product " + id + ".");
+    return services::PurchaseProcessingResult::Complete;
+}
+
+void IAPProductManagementProvider::OnPurchaseFailed(services::Product* product,
+                                                    services::PurchaseFailureReason reason) {
+    FailInFlight(product, std::string(services::Name(reason)));
+}
+
+void IAPProductManagementProvider::OnPurchaseFailed(services::Product* product,
+                                                    const services::PurchaseFailureDescription& description) {
+    FailInFlight(product, description.message);
+}
+
+void IAPProductManagementProvider::FailInFlight(services::Product* product, const std::string& why) {
+    std::string id = product ? product->definition.id : std::string();
+    engine::Log::Info("Failed to purchase " + id + " because " + why);
+    if (!_purchaseInFlight || (product && *_purchaseInFlight != id)) {
+        return;
+    }
+    Action fail = std::move(_onPurchaseFail);
+    _onPurchaseComplete = nullptr;
+    _onPurchaseFail = nullptr;
+    _purchaseInFlight.reset();
+    if (fail) {
+        fail();
+    }
+}

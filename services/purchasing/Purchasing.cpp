@@ -1,0 +1,260 @@
+#include "services/purchasing/Purchasing.h"
+
+#include "engine/core/AppState.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/tasks/Task.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+
+namespace services {
+
+namespace {
+
+struct StoreProductData {
+    std::vector<Product> Products;
+};
+
+void from_json(const nlohmann::json& json, StoreProductData& data) {
+    for (const auto& entry : json.at("Products")) {
+        Product p;
+        p.definition.id = entry.at("id").get<std::string>();
+        p.metadata.localizedPrice = entry.value("price", 0.0);
+        p.metadata.isoCurrencyCode = entry.value("isoCurrencyCode", std::string());
+        p.metadata.localizedTitle = entry.value("title", std::string());
+        p.metadata.localizedDescription = entry.value("description", std::string());
+        p.availableToPurchase = entry.value("availableToPurchase", true);
+        p.restored = entry.value("restored", false);
+        data.Products.push_back(std::move(p));
+    }
+}
+
+class StandInController;
+
+} // namespace
+
+struct Purchasing::State {
+    int initializeDelayMs = 0;
+    bool neverInitialize = false;
+    std::optional<InitializationFailureReason> failReason;
+    std::optional<std::string> failMessage;
+    std::map<std::string, PurchaseFailureReason> refusals;
+    std::vector<std::string> restored;
+    int initializeCalls = 0;
+    std::vector<std::string> started;
+    std::vector<std::string> confirmed;
+    std::optional<ConfigurationBuilder> lastConfiguration;
+    std::vector<std::unique_ptr<IStoreController>> controllers;
+    IExtensionProvider extensions;
+};
+
+namespace {
+
+Purchasing::State& state() {
+    return engine::AppState<Purchasing::State>();
+}
+
+engine::Task<void> AnswerPurchase(IStoreListener* listener, Product* product) {
+    for (int i = 0; i < Purchasing::AnswerFrames; ++i) {
+        co_await engine::NextFrame();
+    }
+    Purchasing::State& s = state();
+    auto refusal = s.refusals.find(product->definition.id);
+    if (refusal != s.refusals.end()) {
+        listener->OnPurchaseFailed(product, refusal->second);
+        co_return;
+    }
+    if (!product->availableToPurchase) {
+        listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable);
+        co_return;
+    }
+    if (listener->ProcessPurchase(PurchaseEventArgs{product}) == PurchaseProcessingResult::Complete) {
+        state().confirmed.push_back(product->definition.id);
+    }
+}
+
+class StandInController final : public IStoreController {
+  public:
+    explicit StandInController(IStoreListener* listener) : _listener(listener) {}
+    StoreProducts& products() override { return _products; }
+    void InitiatePurchase(Product* product) override {
+        if (!product) {
+            return;
+        }
+        state().started.push_back(product->definition.id);
+        AnswerPurchase(_listener, product).Forget();
+    }
+
+  private:
+    IStoreListener* _listener;
+    StoreProducts _products;
+};
+
+engine::Task<void> AnswerStart(IStoreListener* listener, ConfigurationBuilder builder) {
+    int delay = state().initializeDelayMs;
+    if (delay > 0) {
+        co_await engine::TimerDelay(delay);
+    } else {
+        for (int i = 0; i < Purchasing::AnswerFrames; ++i) {
+            co_await engine::NextFrame();
+        }
+    }
+    Purchasing::State& s = state();
+    if (s.failReason) {
+        if (s.failMessage) {
+            listener->OnInitializeFailed(*s.failReason, *s.failMessage);
+        } else {
+            listener->OnInitializeFailed(*s.failReason);
+        }
+        co_return;
+    }
+
+    const StoreProductData* data = engine::Resources::Load<StoreProductData>("Purchasing/StoreProducts");
+    auto controller = std::make_unique<StandInController>(listener);
+    for (const ProductDefinition& definition : builder.products()) {
+        if (!data || controller->products().WithID(definition.id)) {
+            continue;
+        }
+        for (const Product& known : data->Products) {
+            if (known.definition.id == definition.id) {
+                Product p = known;
+                p.definition.type = definition.type;
+                if (std::find(s.restored.begin(), s.restored.end(), p.definition.id) != s.restored.end()) {
+                    p.restored = true;
+                    p.availableToPurchase = false;
+                }
+                controller->products().Add(std::move(p));
+                break;
+            }
+        }
+    }
+    if (controller->products().all().empty()) {
+        listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
+        co_return;
+    }
+    IStoreController* raw = controller.get();
+    s.controllers.push_back(std::move(controller));
+    listener->OnInitialized(raw, &s.extensions);
+}
+
+} // namespace
+
+std::string_view Name(InitializationFailureReason reason) {
+    switch (reason) {
+    case InitializationFailureReason::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case InitializationFailureReason::NoProductsAvailable:
+        return "NoProductsAvailable";
+    case InitializationFailureReason::AppNotKnown:
+        return "AppNotKnown";
+    }
+    return "Unknown";
+}
+
+std::string_view Name(PurchaseFailureReason reason) {
+    switch (reason) {
+    case PurchaseFailureReason::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case PurchaseFailureReason::ExistingPurchasePending:
+        return "ExistingPurchasePending";
+    case PurchaseFailureReason::ProductUnavailable:
+        return "ProductUnavailable";
+    case PurchaseFailureReason::SignatureInvalid:
+        return "SignatureInvalid";
+    case PurchaseFailureReason::UserCancelled:
+        return "UserCancelled";
+    case PurchaseFailureReason::PaymentDeclined:
+        return "PaymentDeclined";
+    case PurchaseFailureReason::DuplicateTransaction:
+        return "DuplicateTransaction";
+    case PurchaseFailureReason::Unknown:
+        return "Unknown";
+    }
+    return "Unknown";
+}
+
+Product* StoreProducts::WithID(std::string_view id) const {
+    for (const auto& p : _products) {
+        if (p->definition.id == id) {
+            return p.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Product*> StoreProducts::all() const {
+    std::vector<Product*> out;
+    for (const auto& p : _products) {
+        out.push_back(p.get());
+    }
+    return out;
+}
+
+ConfigurationBuilder& ConfigurationBuilder::AddProduct(std::string id, ProductType type) {
+    _products.push_back({std::move(id), type});
+    return *this;
+}
+
+void Purchasing::Initialize(IStoreListener* listener, const ConfigurationBuilder& builder) {
+    State& s = state();
+    ++s.initializeCalls;
+    s.lastConfiguration = builder;
+    if (!listener || s.neverInitialize) {
+        return;
+    }
+    AnswerStart(listener, builder).Forget();
+}
+
+void Purchasing::SetInitializeDelayMs(int ms) {
+    state().initializeDelayMs = ms;
+}
+
+void Purchasing::FailInitialization(InitializationFailureReason reason) {
+    state().failReason = reason;
+    state().failMessage.reset();
+}
+
+void Purchasing::FailInitialization(InitializationFailureReason reason, std::string message) {
+    state().failReason = reason;
+    state().failMessage = std::move(message);
+}
+
+void Purchasing::NeverInitialize() {
+    state().neverInitialize = true;
+}
+
+void Purchasing::RefusePurchase(std::string productId, PurchaseFailureReason reason) {
+    state().refusals[std::move(productId)] = reason;
+}
+
+void Purchasing::FlagRestored(std::string productId) {
+    State& s = state();
+    for (const auto& controller : s.controllers) {
+        if (Product* p = controller->products().WithID(productId)) {
+            p->restored = true;
+            p->availableToPurchase = false;
+        }
+    }
+    s.restored.push_back(std::move(productId));
+}
+
+int Purchasing::InitializeCallCount() {
+    return state().initializeCalls;
+}
+
+const std::vector<std::string>& Purchasing::StartedPurchases() {
+    return state().started;
+}
+
+const std::vector<std::string>& Purchasing::ConfirmedPurchases() {
+    return state().confirmed;
+}
+
+std::optional<ConfigurationBuilder> Purchasing::LastConfiguration() {
+    return state().lastConfiguration;
+}
+
+} // namespace services

@@ -1,0 +1,284 @@
+// The in-app purchase provider against the purchase service stand-in: start-up with its
+// 5000 ms limit and price refresh, store purchases, restores, in-game prices, refusals,
+// and two store purchases started before the first is answered.
+#include "StoreFixture.h"
+#include "game/framework/events/EventManager.h"
+#include "game/store/providers/IAPProductManagementProvider.h"
+#include "game/ui/floatingtext/FloatingTextEvents.h"
+#include "services/purchasing/GameServices.h"
+#include "services/purchasing/Purchasing.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::LogLevel;
+using services::Purchasing;
+
+nlohmann::json StoreProduct(const std::string& id, const std::string& storeId, float coins) {
+    return {{"id", id},
+            {"name", "editor " + id},
+            {"description", "editor text"},
+            {"priceType", "IAP"},
+            {"priceBlock", {{"Amount", 5}, {"AmountString", "EUR"}, {"Currency", "Dollar"}}},
+            {"googlePlayId", storeId},
+            {"listOfProductBlocks", {{{"type", "Currency"}, {"subType", "Coin"}, {"amount", coins}}}}};
+}
+
+nlohmann::json Known(const std::string& storeId, double price, const std::string& title) {
+    return {{"id", storeId},
+            {"price", price},
+            {"isoCurrencyCode", "USD"},
+            {"title", title},
+            {"description", title + " from the store"}};
+}
+
+class IAPProviderTest : public testing_support::StoreFixture {
+  protected:
+    IAPProviderTest() {
+        nlohmann::json gems = {
+            {"id", "gems"},
+            {"priceType", "InGame"},
+            {"priceBlock", {{"Amount", 100}, {"Currency", "Coin"}}},
+            {"listOfProductBlocks", {{{"type", "Currency"}, {"subType", "Gem"}, {"amount", 5}}}}};
+        WriteAsset(
+            "ProductCollection",
+            {{"ProductCollections",
+              {{{"productStoreType", "Currency"},
+                {"ListOfProductBlocks",
+                 {StoreProduct("coins", "coins_gp", 500), StoreProduct("coins2", "coins2_gp", 1000), gems,
+                  StoreProduct("ghost", "unknown_gp", 1), StoreProduct("owned", "owned_gp", 50)}}}}}});
+        WriteAsset("Purchasing/StoreProducts",
+                   {{"Products",
+                     {Known("coins_gp", 0.99, "Store Coins"), Known("coins2_gp", 1.99, "More Coins"),
+                      Known("owned_gp", 2.99, "Owned")}}});
+    }
+
+    // Starts up with the in-app provider; records the floating texts.
+    void Start(int maxFrames = 600) {
+        ASSERT_TRUE(StartUp(Config(ProductManagementProviderEnums::IAPProductManagementProvider), maxFrames));
+        Locator().EventManager()->Subscribe<Events::OnFloatingTextAnimationStart>(
+            [this](const Events::OnFloatingTextAnimationStart& e) {
+                EXPECT_EQ(e.floatingTextType, FloatingTextType::MoveUpAndHide);
+                floats.push_back(e.text);
+            });
+    }
+    ListOfProductBlock& Catalogue(const std::string& id) {
+        ProductBlockType type{};
+        return *Products().GetProductBlock(id, type);
+    }
+    size_t Records(const std::string& key) {
+        for (const auto& entry :
+             *Data().GetData<StoreTransactionHistoryList>(GameDataType::StoreTransactionHistory)) {
+            if (auto it = entry.find(key); it != entry.end()) {
+                return it->second.size();
+            }
+        }
+        return 0;
+    }
+
+    struct Calls {
+        int complete = 0;
+        int failed = 0;
+    };
+    Calls Buy(const std::string& id, Calls& calls) {
+        Products().Purchase(
+            id, [&calls] { ++calls.complete; }, [&calls] { ++calls.failed; });
+        return calls;
+    }
+
+    std::vector<std::string> floats;
+};
+
+TEST_F(IAPProviderTest, WithoutStoreProductsTheServiceIsNotStartedAndTheWaitRunsOut) {
+    WriteAsset("ProductCollection",
+               {{"ProductCollections",
+                 {{{"productStoreType", "Currency"},
+                   {"ListOfProductBlocks",
+                    {{{"id", "gems"}, {"priceType", "InGame"}, {"priceBlock", {{"Amount", 100}}}}}}}}}});
+    double started = clock.NowMs();
+    Start();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "No IAP Product Found"));
+    EXPECT_EQ(Purchasing::InitializeCallCount(), 0);
+    EXPECT_EQ(services::GameServices::EnvironmentName(), "production");
+    EXPECT_EQ(log.Count(LogLevel::Error, "IAP Initialize Timeout"), 1u);
+    EXPECT_GE(clock.NowMs() - started, 5000.0);
+    EXPECT_LT(clock.NowMs() - started, 5100.0);
+    EXPECT_EQ(Catalogue("gems").priceBlock.Amount, 100.0f);
+}
+
+TEST_F(IAPProviderTest, ServiceReadyAfter1200MsGivesStorePricesBeforeStartUpContinues) {
+    Purchasing::SetInitializeDelayMs(1200);
+    double started = clock.NowMs();
+    Start();
+    EXPECT_LT(clock.NowMs() - started, 1300.0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    const ListOfProductBlock& coins = Catalogue("coins");
+    EXPECT_EQ(coins.priceBlock.Amount, 0.99f);
+    EXPECT_EQ(coins.priceBlock.AmountString, "USD");
+    EXPECT_EQ(coins.name, "Store Coins");
+    EXPECT_EQ(coins.description, "Store Coins from the store");
+    // Unknown to the store: the editor's values stay.
+    const ListOfProductBlock& ghost = Catalogue("ghost");
+    EXPECT_EQ(ghost.priceBlock.Amount, 5.0f);
+    EXPECT_EQ(ghost.name, "editor ghost");
+    // Every IAP product was registered with its store id.
+    ASSERT_TRUE(Purchasing::LastConfiguration());
+    EXPECT_EQ(Purchasing::LastConfiguration()->products().size(), 4u);
+    EXPECT_EQ(Purchasing::LastConfiguration()->store(), services::AppStore::GooglePlay);
+}
+
+TEST_F(IAPProviderTest, StorePurchasesGiveRecordAndFloatTheirOutcome) {
+    Start();
+    Calls coins;
+    Buy("coins", coins);
+    EXPECT_EQ(Purchasing::StartedPurchases(), std::vector<std::string>{"coins_gp"});
+    EXPECT_EQ(coins.complete, 0);
+    Steps(5);
+    EXPECT_EQ(coins.complete, 1);
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 500.0f);
+    EXPECT_EQ(Records("coins"), 1u);
+    EXPECT_NE(Saved().find(R"("coins":[{"Amount":1,)"), std::string::npos);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Purchased product coins_gp."));
+    EXPECT_EQ(Purchasing::ConfirmedPurchases(), std::vector<std::string>{"coins_gp"});
+
+    // Unknown to the store.
+    Calls ghost;
+    Buy("ghost", ghost);
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Info,
+        "BuyProduct FAIL. Not purchasing product, either is not found or is not available for purchase"));
+    EXPECT_EQ(ghost.failed, 1);
+
+    // Paid in game currency through the payer, with the same messages.
+    Calls gems;
+    Buy("gems", gems);
+    Exchange().ForceExchange("Coin", 0);
+    Buy("gems", gems);
+    EXPECT_EQ(gems.complete, 1);
+    EXPECT_EQ(gems.failed, 1);
+    EXPECT_EQ(Exchange().GetExchange("Gem", 0), 5.0f);
+
+    // A refusal by the store.
+    Purchasing::RefusePurchase("coins2_gp", services::PurchaseFailureReason::UserCancelled);
+    Calls cancelled;
+    Buy("coins2", cancelled);
+    Steps(5);
+    EXPECT_EQ(cancelled.failed, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Failed to purchase coins2_gp because UserCancelled"));
+    EXPECT_EQ(Records("coins2"), 0u);
+
+    EXPECT_EQ(floats, (std::vector<std::string>{"Purchase Succeed!", "Purchase Failed!", "Purchase Succeed!",
+                                                "Purchase Failed!", "Purchase Failed!"}));
+}
+
+TEST_F(IAPProviderTest, RestoredProductIsGivenAtOnceAndCounted) {
+    Purchasing::FlagRestored("owned_gp");
+    Start();
+    for (std::uint64_t expected : {1u, 2u}) {
+        Calls owned;
+        Buy("owned", owned);
+        EXPECT_EQ(owned.complete, 1);
+        EXPECT_EQ(Data().GetData<StateMap>(GameDataType::State)->at("IAPCounter"), expected);
+        EXPECT_NE(Saved().find("\"IAPCounter\":" + std::to_string(expected)), std::string::npos);
+    }
+    EXPECT_EQ(Records("owned"), 2u);
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 100.0f);
+    EXPECT_EQ(log.Count(LogLevel::Info, "Restored Purchased"), 2u);
+    EXPECT_TRUE(Purchasing::StartedPurchases().empty());
+    EXPECT_EQ(floats, (std::vector<std::string>{"Purchase Succeed!", "Purchase Succeed!"}));
+    // A refused check floats "Not Available!" and reports through onComplete.
+    Catalogue("owned").isAvailable = false;
+    Calls refused;
+    Buy("owned", refused);
+    EXPECT_EQ(refused.complete, 1);
+    EXPECT_EQ(floats.back(), "Not Available!");
+}
+
+TEST_F(IAPProviderTest, SecondStorePurchaseBeforeTheAnswerFailsAtOnce) {
+    Start();
+    Calls first, second;
+    Buy("coins", first);
+    Buy("coins2", second);
+    EXPECT_EQ(second.failed, 1);
+    EXPECT_EQ(floats, std::vector<std::string>{"Purchase Failed!"});
+    Steps(10);
+    EXPECT_EQ(first.complete, 1);
+    EXPECT_EQ(first.failed, 0);
+    EXPECT_EQ(second.complete, 0);
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 500.0f);
+    EXPECT_EQ(Records("coins"), 1u);
+    EXPECT_EQ(Records("coins2"), 0u);
+    EXPECT_EQ(Purchasing::StartedPurchases(), std::vector<std::string>{"coins_gp"});
+    // The next purchase goes through once the first has been answered.
+    Buy("coins2", second);
+    Steps(10);
+    EXPECT_EQ(second.complete, 1);
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 1500.0f);
+}
+
+class IAPStartFailure : public IAPProviderTest, public testing::WithParamInterface<int> {};
+
+TEST_P(IAPStartFailure, LogsTheReasonWaitsOutTheLimitAndStorePurchasesFail) {
+    const std::string errors[] = {"Error initializing IAP because of AppNotKnown without Message.\r\n Show a "
+                                  "message to the player depending "
+                                  "on the error",
+                                  "Error initializing IAP because of PurchasingUnavailable\r\nno billing\r\n "
+                                  "Show a message to the player "
+                                  "depending on the error",
+                                  ""};
+    switch (GetParam()) {
+    case 0:
+        Purchasing::FailInitialization(services::InitializationFailureReason::AppNotKnown);
+        break;
+    case 1:
+        Purchasing::FailInitialization(services::InitializationFailureReason::PurchasingUnavailable,
+                                       "no billing");
+        break;
+    default:
+        Purchasing::NeverInitialize();
+        break;
+    }
+    Start();
+    const std::string& error = errors[GetParam()];
+    EXPECT_EQ(log.Count(LogLevel::Error), error.empty() ? 1u : 2u);
+    if (!error.empty()) {
+        EXPECT_EQ(log.Count(LogLevel::Error, error), 1u);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "IAP Initialize Timeout"), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Warning,
+                        "IAPManager is not initialized yet. Caller GetProductList will initialize it."),
+              4u);
+    EXPECT_EQ(Catalogue("coins").priceBlock.Amount, 5.0f);
+    Calls calls;
+    Buy("coins", calls);
+    EXPECT_EQ(calls.failed, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "IAPManager is not initialized yet."));
+    EXPECT_EQ(floats, std::vector<std::string>{"Purchase Failed!"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, IAPStartFailure, testing::Values(0, 1, 2));
+
+TEST_F(IAPProviderTest, SecondInitializeChangesNothingAndCallsNothingBack) {
+    Start();
+    IAPProductManagementProvider provider;
+    int ready = 0;
+    provider.Initialize([&] { ++ready; });
+    for (int i = 0; i < 30 && ready == 0; ++i) {
+        Step();
+    }
+    ASSERT_EQ(ready, 1);
+    int starts = Purchasing::InitializeCallCount();
+    auto* catalogue = provider.GetProductCollections();
+    provider.Initialize([&] { ++ready; });
+    Steps(400);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(Purchasing::InitializeCallCount(), starts);
+    EXPECT_EQ(provider.GetProductCollections(), catalogue);
+}
+
+} // namespace
