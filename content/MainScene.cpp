@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "content/Templates.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/installer/GameInstaller.h"
@@ -8,6 +9,8 @@
 namespace content {
 
 void BuildMainScene() {
+    // Before the pools start: they copy these templates.
+    RegisterTemplates();
     engine::GameObject::Create("Main Camera");
 
     // Created before every game controller: they reach the managers through it.
