@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "content/Templates.h"
 #include "content/store/ProductIcons.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +10,8 @@
 namespace content {
 
 void BuildMainScene() {
+    // Before the pools start: they copy these templates.
+    RegisterTemplates();
     engine::GameObject::Create("Main Camera");
     RegisterProductIcons();
 

@@ -1,11 +1,29 @@
 #pragma once
-// Named triggers without a state graph: nothing consumes a trigger, so one stays set until
-// ResetTrigger. LastTrigger() and RecentTriggers() record every SetTrigger call, for tests
-// and for drawing the state a character is in.
+// Plays what its triggers name: each state of its controller is a clip of transform keys.
+//
+// - SetTrigger(name) on a name the controller has a state for starts that state at once
+//   (its clip from the beginning, also when it is the state already playing) and consumes
+//   the trigger. A trigger without a state, or on an animator without a controller, stays
+//   set until ResetTrigger: nothing consumes it.
+// - A clip loops, or plays once and holds its last pose or returns to the rest state (see
+//   AnimationClip and AnimatorController).
+// - The clip drives the local transform of the animator's own object, as offsets from the
+//   rest pose: the local position, rotation and scale the object had when the animator
+//   first woke up (or was first triggered, if earlier); build the object before that.
+//   Nothing else should move that object: put the animator on a child of whatever tweens
+//   move (a walk on the model under a character, not on the character).
+// - Clips advance in the Update phase by the scaled delta time times speed. When the
+//   animator stops being active and enabled it goes back to the rest state, starting from
+//   the rest pose, so a pooled object comes back clean.
+// LastTrigger() and RecentTriggers() record every SetTrigger call, for tests and for drawing
+// the state a character is in.
+#include "engine/animation/AnimationClip.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/Component.h"
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +34,12 @@ class Animator : public Component {
   public:
     static constexpr size_t MaxRecentTriggers = 32;
 
+    float speed = 1.0f;
+
+    // Starts the controller's rest state.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* controller() const { return _controller.get(); }
+
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
@@ -25,7 +49,36 @@ class Animator : public Component {
     // The latest SetTrigger names, oldest first, at most MaxRecentTriggers.
     const std::deque<std::string>& RecentTriggers() const { return _recent; }
 
+    // The state playing; empty for the plain rest pose.
+    const std::string& CurrentState() const { return _state; }
+    // Seconds played of the current state's clip (not wrapped for a loop).
+    float StateTime() const { return _time; }
+    // The offsets from the rest pose applied last.
+    const AnimationPose& CurrentPose() const { return _pose; }
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
   private:
+    void CaptureRest();
+    void Enter(const std::string& state);
+    void Apply(const AnimationPose& pose);
+
+    std::shared_ptr<const AnimatorController> _controller;
+    const AnimationClip* _clip = nullptr;
+    std::string _state;
+    float _time = 0.0f;
+    // The pose at time 0 for a clip without a key there.
+    AnimationPose _from;
+    AnimationPose _pose;
+
+    bool _restCaptured = false;
+    Vector3 _restPosition;
+    Quaternion _restRotation;
+    Vector3 _restScale = Vector3::one();
+
     std::vector<std::string> _set;
     std::deque<std::string> _recent;
     std::string _last;

@@ -1,7 +1,9 @@
 #include "engine/resources/Resources.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppState.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 #include <fstream>
@@ -38,13 +40,19 @@ std::map<std::string, TemplateEntry, std::less<>>& Registry() {
     return registry;
 }
 
+// Tools may read data assets without running a game: they share one detached cache.
 ResourceCache& Cache() {
-    if (Application* app = Application::Current()) {
-        return app->Get<ResourceCache>();
-    }
-    // Tools may read data assets without running a game.
-    static ResourceCache standalone;
-    return standalone;
+    return AppState<ResourceCache>();
+}
+
+std::map<std::string, std::shared_ptr<const Mesh>, std::less<>>& Meshes() {
+    static std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> meshes;
+    return meshes;
+}
+
+std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& Sprites() {
+    static std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+    return sprites;
 }
 
 // A name as it can be shown in a log line: a NUL would cut it short.
@@ -275,6 +283,39 @@ GameObject* Resources::Instantiate(const GameObject& templ, Transform* parent) {
     // The path is copied: building may load further templates and grow the map.
     std::string path = it->second;
     return Instantiate(path, parent);
+}
+
+void Resources::RegisterMesh(std::string name, std::shared_ptr<const Mesh> mesh) {
+    Meshes()[std::move(name)] = std::move(mesh);
+}
+
+std::shared_ptr<const Mesh> Resources::LoadMesh(std::string_view name) {
+    auto& meshes = Meshes();
+    auto it = meshes.find(name);
+    if (it == meshes.end() || !it->second) {
+        Log::Error("Resources: no mesh registered as \"" + Printable(name) + "\"");
+        return nullptr;
+    }
+    return it->second;
+}
+
+void Resources::RegisterSprite(std::string name, const Sprite& sprite) {
+    std::unique_ptr<Sprite>& slot = Sprites()[std::move(name)];
+    if (slot) {
+        *slot = sprite;
+    } else {
+        slot = std::make_unique<Sprite>(sprite);
+    }
+}
+
+const Sprite* Resources::LoadSprite(std::string_view name) {
+    auto& sprites = Sprites();
+    auto it = sprites.find(name);
+    if (it == sprites.end()) {
+        Log::Error("Resources: no sprite registered as \"" + Printable(name) + "\"");
+        return nullptr;
+    }
+    return it->second.get();
 }
 
 } // namespace engine

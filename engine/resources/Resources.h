@@ -4,6 +4,8 @@
 // a backslash or a NUL, or resolves outside the root is refused with an error.
 // Loaded assets are kept by the current Application and live as long as it does; a failed
 // load logs one error naming the file and returns null (it never throws).
+// Meshes and sprites that content code builds are registered by name, so that data assets
+// can refer to them the way they refer to templates.
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,8 @@
 namespace engine {
 
 class GameObject;
+class Mesh;
+class Sprite;
 class Transform;
 
 class Resources {
@@ -82,6 +86,15 @@ public:
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
     // The same for a template object returned by LoadTemplate.
     static GameObject* Instantiate(const GameObject& templ, Transform* parent = nullptr);
+
+    // Named meshes and sprites, registered by content code at start-up for the whole process
+    // (like templates); a second registration of a name replaces the first. Loading an
+    // unknown name logs one error naming it and gives null. A loaded sprite pointer stays
+    // valid for the process, also across a replacement.
+    static void RegisterMesh(std::string name, std::shared_ptr<const Mesh> mesh);
+    static std::shared_ptr<const Mesh> LoadMesh(std::string_view name);
+    static void RegisterSprite(std::string name, const Sprite& sprite);
+    static const Sprite* LoadSprite(std::string_view name);
 
 private:
     // Checks the name and gives the file it stands for; logs and returns false when refused.

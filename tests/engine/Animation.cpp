@@ -6,6 +6,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,95 @@ TEST_F(AnimationAndMeshes, TriggersAreRecordedInOrderAndStaySetUntilReset) {
     }
     EXPECT_EQ(animator->RecentTriggers().size(), Animator::MaxRecentTriggers);
     EXPECT_EQ(animator->RecentTriggers().front(), "t5");
+}
+
+// UP lifts by 1 in 0.1 s and holds; DROP sinks to 0.5 while doubling the height in 0.2 s
+// and returns to rest; SPIN turns about y once a second, for ever.
+std::shared_ptr<AnimatorController> Controller(std::string rest = "") {
+    auto c = std::make_shared<AnimatorController>();
+    c->states["UP"] = {{{0.1f, {{0, 1, 0}, {}, {1, 1, 1}}}}, ClipEnd::Hold};
+    c->states["DROP"] = {{{0.2f, {{0, 0.5f, 0}, {}, {1, 2, 1}}}}, ClipEnd::ReturnToRest};
+    c->states["SPIN"] = {
+        {{0.0f, {}}, {0.5f, {{}, {0, 180, 0}, {1, 1, 1}}}, {1.0f, {{}, {0, 360, 0}, {1, 1, 1}}}},
+        ClipEnd::Loop};
+    c->restState = std::move(rest);
+    return c;
+}
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+void ExpectSameRotation(Quaternion actual, Quaternion expected) {
+    EXPECT_NEAR(std::abs(Quaternion::Dot(actual, expected)), 1.0f, 1e-4f);
+}
+
+TEST_F(AnimationAndMeshes, TriggerStartsItsStateAtOnceAndIsConsumedWhileOthersStaySet) {
+    GameObject* parent = GameObject::Create("Note");
+    parent->transform().SetPosition({0, 5, 0});
+    GameObject* model = GameObject::Create("Model", &parent->transform());
+    model->transform().SetLocalPosition({1, 0, 0});
+    auto* animator = model->AddComponent<Animator>();
+    animator->SetController(Controller());
+    EXPECT_EQ(animator->CurrentState(), "");
+
+    animator->SetTrigger("UP");
+    EXPECT_EQ(animator->CurrentState(), "UP");
+    EXPECT_FALSE(animator->IsTriggerSet("UP"));
+    ExpectNear(model->transform().localPosition(), {1, 0, 0});
+    Steps(3);
+    // Offsets from the rest pose, on the animator's own object only.
+    ExpectNear(model->transform().localPosition(), {1, 0.5f, 0});
+    Steps(3);
+    ExpectNear(model->transform().localPosition(), {1, 1, 0});
+    Steps(10);
+    ExpectNear(model->transform().localPosition(), {1, 1, 0});
+    ExpectNear(parent->transform().position(), {0, 5, 0});
+
+    animator->SetTrigger("_test");
+    EXPECT_TRUE(animator->IsTriggerSet("_test"));
+    EXPECT_EQ(animator->CurrentState(), "UP");
+
+    // DROP starts from the held lift.
+    animator->SetTrigger("DROP");
+    Steps(6);
+    ExpectNear(model->transform().localPosition(), {1, 0.75f, 0});
+    ExpectNear(model->transform().localScale(), {1, 1.5f, 1});
+    Steps(7);
+    EXPECT_EQ(animator->CurrentState(), "");
+    ExpectNear(model->transform().localPosition(), {1, 0, 0});
+    ExpectNear(model->transform().localScale(), {1, 1, 1});
+    EXPECT_EQ(animator->LastTrigger(), "DROP");
+}
+
+TEST_F(AnimationAndMeshes, LoopingClipWrapsAndDisablingGoesBackToRest) {
+    GameObject* model = GameObject::Create("Model");
+    model->transform().SetLocalEulerAngles({0, 0, 30});
+    const Quaternion rest = model->transform().localRotation();
+    auto* animator = model->AddComponent<Animator>();
+    animator->SetController(Controller("SPIN"));
+    EXPECT_EQ(animator->CurrentState(), "SPIN");
+    Steps(75);
+    EXPECT_EQ(animator->CurrentState(), "SPIN");
+    ExpectSameRotation(model->transform().localRotation(), rest * Quaternion::Euler(0, 90, 0));
+
+    animator->SetTrigger("UP");
+    Steps(6);
+    ExpectNear(model->transform().localPosition(), {0, 1, 0});
+    // A key is a whole pose: UP has no turn, so the quarter turn has gone back.
+    ExpectSameRotation(model->transform().localRotation(), rest);
+
+    animator->SetEnabled(false);
+    EXPECT_EQ(animator->CurrentState(), "SPIN");
+    ExpectNear(model->transform().localPosition(), {0, 0, 0});
+    ExpectSameRotation(model->transform().localRotation(), rest);
+    Steps(30);
+    ExpectSameRotation(model->transform().localRotation(), rest);
+    animator->SetEnabled(true);
+    Steps(30);
+    ExpectSameRotation(model->transform().localRotation(), rest * Quaternion::Euler(0, 180, 0));
 }
 
 std::shared_ptr<Mesh> BagMesh() {

@@ -1,7 +1,9 @@
 #include "HeadlessFixture.h"
 
+#include "engine/render/Mesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Sprite.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -278,4 +280,27 @@ TEST_F(TemplatesTest, RegisteringAgainReplacesTheBuilder) {
     EXPECT_EQ(copy->name(), "Replaced");
     EXPECT_EQ(copy->GetComponent<Counter>(), nullptr);
     EXPECT_EQ(builds, 0);
+}
+
+TEST_F(TemplatesTest, NamedMeshesAndSpritesResolveOrReportTheMissingName) {
+    auto body = Mesh::Cylinder(8);
+    Resources::RegisterMesh("Test/Meshes/Body", body);
+    EXPECT_EQ(Resources::LoadMesh("Test/Meshes/Body"), body);
+
+    Resources::RegisterSprite("Test/Icons/Coin", Sprite("Coin", SpriteShape::Circle, Color::yellow()));
+    const Sprite* coin = Resources::LoadSprite("Test/Icons/Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->shape(), SpriteShape::Circle);
+    // Replaced in place: what a widget already holds shows the new picture.
+    Resources::RegisterSprite("Test/Icons/Coin", Sprite("Coin", SpriteShape::Rectangle));
+    EXPECT_EQ(Resources::LoadSprite("Test/Icons/Coin"), coin);
+    EXPECT_EQ(coin->shape(), SpriteShape::Rectangle);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+
+    EXPECT_EQ(Resources::LoadMesh("Test/Meshes/Nobody"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Resources: no mesh registered as \"Test/Meshes/Nobody\""));
+    EXPECT_EQ(Resources::LoadSprite("Test/Icons/Gem"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Resources: no sprite registered as \"Test/Icons/Gem\""));
 }

@@ -2,6 +2,7 @@
 // line, the game-ready event, the locator, the wait for a manager and configuration errors.
 #include "game/framework/installer/GameInstaller.h"
 #include "HeadlessFixture.h"
+#include "content/Templates.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -254,6 +255,8 @@ TEST(GameInstallerConfigAsset, NamesAndNumbersReadAndUnknownOnesAreRefused) {
 }
 
 TEST_F(StartUp, ShippedConfigurationStartsEveryListedManager) {
+    // The shipped pools copy the content's templates.
+    content::RegisterTemplates();
     auto* config = engine::Resources::Load<GameInstallerConfig>("GameInstallerConfig");
     ASSERT_NE(config, nullptr);
     ASSERT_FALSE(config->Managers.empty());

@@ -1,0 +1,11 @@
+#include "content/Templates.h"
+
+namespace content {
+
+void RegisterTemplates() {
+    RegisterMoneyTemplates();
+    RegisterNodeTemplates();
+    RegisterCustomerMeshes();
+}
+
+} // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+// The templates (prefabs) and named meshes of the game, registered under their resource
+// paths. Registering again only replaces them with identical builders.
+#include <string_view>
+
+namespace content {
+
+inline constexpr std::string_view MoneyPrefab = "Prefabs/Money";
+inline constexpr std::string_view StackPrefab = "Prefabs/Stack";
+inline constexpr std::string_view BasicCellPrefab = "Prefabs/BasicCell";
+inline constexpr std::string_view BoxItemPrefab = "Prefabs/BoxItem";
+// Followed by a colour name ("Meshes/Customer/Red"); referred to by "ColorMaterialContainer".
+inline constexpr std::string_view CustomerBodyMeshes = "Meshes/Customer/";
+
+void RegisterTemplates();
+
+// Parts of RegisterTemplates.
+void RegisterMoneyTemplates();
+void RegisterNodeTemplates();
+void RegisterCustomerMeshes();
+
+} // namespace content

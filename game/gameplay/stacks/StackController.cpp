@@ -1,0 +1,190 @@
+#include "game/gameplay/stacks/StackController.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/WaitForTween.h"
+#include "game/framework/haptics/HapticManager.h"
+#include "game/framework/installer/GameInstaller.h"
+#include "game/framework/pool/PoolManager.h"
+#include "game/gameplay/stacks/MoneyController.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+using engine::Vector3;
+
+namespace {
+
+SystemLocator& Locator() {
+    return GameInstaller::Instance()->SystemLocator();
+}
+
+void LightPulse() {
+    Locator().HapticManager()->Light();
+}
+
+Vector3 Resting(int index) {
+    return {0.0f, static_cast<float>(index) * StackController::Step, 0.0f};
+}
+
+} // namespace
+
+::StackColor StackController::StackColor() const {
+    return _moneyControllers.empty() ? ::StackColor::Default : _moneyControllers.front()->Color;
+}
+
+void StackController::Initialize(const BanknoteStackData& banknoteStack) {
+    PoolManager* pool = Locator().PoolManager();
+    for (int i = 0; i < banknoteStack.count; ++i) {
+        auto* money = pool->Instantiate<MoneyController>("Money", Vector3::zero(),
+                                                         engine::Quaternion::identity(), &transform());
+        // A missing pool or template has been logged by the pool.
+        if (!money) {
+            continue;
+        }
+        money->transform().SetPosition(Resting(i));
+        _moneyControllers.push_back(money);
+        money->Initialize(banknoteStack.stackColor);
+    }
+    transform().SetLocalScale(Vector3::one());
+    engine::Tweens::Scale(transform(), 1.0f, 0.0f);
+}
+
+void StackController::OrderMoney() {
+    for (int i = 0; i < Count(); ++i) {
+        engine::Tweens::LocalMove(_moneyControllers[static_cast<size_t>(i)]->transform(), Resting(i),
+                                  SettleSeconds);
+    }
+}
+
+std::array<Vector3, 2> StackController::CalculatePathWaypoints(Vector3 start, Vector3 end) const {
+    return {CalculateCenter(start, end), end};
+}
+
+Vector3 StackController::CalculateCenter(Vector3 pointA, Vector3 pointB) const {
+    return {(pointA.x + pointB.x) / 2.0f, std::max(pointA.y, pointB.y) + ArchHeight,
+            (pointA.z + pointB.z) / 2.0f};
+}
+
+engine::Sequence StackController::Fly(MoneyController& money, StackController& receiver, float height,
+                                      std::function<void()> onLanded) {
+    engine::Transform& note = money.transform();
+    note.SetParent(&receiver.transform(), true);
+    const std::array<Vector3, 2> waypoints =
+        CalculatePathWaypoints(note.localPosition(), {0.0f, height, 0.0f});
+    money.PlayUpAnimation();
+    return engine::Tweens::Sequence()
+        .Append(engine::Tweens::LocalPath(note, {waypoints[0], waypoints[1]}, FlightSeconds,
+                                          engine::PathType::CatmullRom, engine::PathMode::Full3D, 10)
+                    .SetEase(engine::Ease::OutQuad))
+        .Join(engine::Tweens::LocalAxisAdd(note, Vector3::right(), 360.0f, SpinSeconds))
+        .OnComplete(std::move(onLanded));
+}
+
+engine::Task<void> StackController::TransferAllMoney(StackController& newStack,
+                                                     engine::Delegate<void()> OnLastOneLeaving,
+                                                     engine::Delegate<void()> OnlastOneLeave) {
+    if (IsEmpty()) {
+        throw std::out_of_range("TransferAllMoney needs a stack with at least one banknote");
+    }
+    const float offset = static_cast<float>(newStack.Count()) * Step;
+    const int n = Count();
+    for (int i = n - 1; i >= 1; --i) {
+        MoneyController* money = _moneyControllers[static_cast<size_t>(i)];
+        GiveMoney(newStack, money);
+        Fly(*money, newStack, offset + static_cast<float>(n - i) * Step, [money] {
+            money->transform().SetLocalRotation(engine::Quaternion::identity());
+            money->PlayDownAnimation();
+            LightPulse();
+        });
+        co_await engine::Delay(IntervalMs);
+    }
+
+    MoneyController* last = _moneyControllers.front();
+    last->transform().SetParent(&newStack.transform(), true);
+    if (OnLastOneLeaving) {
+        OnLastOneLeaving();
+    }
+    engine::Sequence flight = Fly(*last, newStack, offset + static_cast<float>(n) * Step,
+                                  [this, receiver = &newStack, last, OnlastOneLeave] {
+                                      last->transform().SetLocalRotation(engine::Quaternion::identity());
+                                      last->PlayLastDown();
+                                      GiveMoney(*receiver, last);
+                                      receiver->OrderMoney();
+                                      if (OnlastOneLeave) {
+                                          OnlastOneLeave();
+                                      }
+                                      LightPulse();
+                                  });
+    co_await engine::WaitForTween(flight);
+    OrderMoney();
+}
+
+engine::Task<void> StackController::TransferMoney(StackController& newStack, int count) {
+    if (count < 1 || count > Count()) {
+        throw std::out_of_range("TransferMoney of " + std::to_string(count) + " banknotes from a stack of " +
+                                std::to_string(Count()));
+    }
+    const float offset = static_cast<float>(newStack.Count()) * Step;
+    const int n = Count();
+    for (int i = count - 1; i >= 1; --i) {
+        MoneyController* money = _moneyControllers[static_cast<size_t>(i)];
+        GiveMoney(newStack, money);
+        Fly(*money, newStack, offset + static_cast<float>(n - i) * Step, [money] {
+            money->transform().SetLocalRotation(engine::Quaternion::identity());
+            money->PlayDownAnimation();
+            LightPulse();
+        });
+        co_await engine::Delay(IntervalMs);
+    }
+
+    MoneyController* last = _moneyControllers.front();
+    last->transform().SetParent(&newStack.transform(), true);
+    engine::Sequence flight =
+        Fly(*last, newStack, offset + static_cast<float>(n) * Step, [this, receiver = &newStack, last] {
+            last->transform().SetLocalRotation(engine::Quaternion::identity());
+            last->PlayLastDown();
+            GiveMoney(*receiver, last);
+            receiver->OrderMoney();
+        });
+    co_await engine::WaitForTween(flight);
+    LightPulse();
+    OrderMoney();
+}
+
+void StackController::GiveMoney(MoneyController* moneyControllers) {
+    _moneyControllers.push_back(moneyControllers);
+}
+
+void StackController::GiveMoney(StackController& newStack, MoneyController* moneyControllers) {
+    auto it = std::find(_moneyControllers.begin(), _moneyControllers.end(), moneyControllers);
+    if (it != _moneyControllers.end()) {
+        _moneyControllers.erase(it);
+    }
+    newStack.GiveMoney(moneyControllers);
+}
+
+void StackController::Clear() {
+    IsTransfering = false;
+    // Copied: a banknote's return must not disturb the walk.
+    const std::vector<MoneyController*> money = _moneyControllers;
+    for (MoneyController* m : money) {
+        m->DestroySelf();
+    }
+    _moneyControllers.clear();
+}
+
+void StackController::DestroySelf() {
+    IsTransfering = false;
+    transform().SetLocalScale(Vector3::one());
+    Clear();
+    GameInstaller::Instance()->SystemLocator().PoolManager()->Destroy("Stack", this);
+}
+
+void StackController::SmoothY() {
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::ScaleY(transform(), 0.0f, 0.4f).SetEase(engine::Ease::InQuad))
+        .Join(engine::Tweens::Scale(transform(), 0.0f, 0.1f));
+}
