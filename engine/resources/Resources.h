@@ -82,6 +82,9 @@ public:
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
     // The same for a template object returned by LoadTemplate.
     static GameObject* Instantiate(const GameObject& templ, Transform* parent = nullptr);
+    // The template objects registered directly in the folder ("UI/Panel" gives "UI/Panel/Intro"
+    // but not "UI/Panel/Sub/Box"), loaded as LoadTemplate does, in path order.
+    static std::vector<GameObject*> LoadAllTemplates(std::string_view folder);
 
 private:
     // Checks the name and gives the file it stands for; logs and returns false when refused.
