@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "content/ui/UITemplates.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/installer/GameInstaller.h"
@@ -8,6 +9,7 @@
 namespace content {
 
 void BuildMainScene() {
+    ui::RegisterUITemplates();
     engine::GameObject::Create("Main Camera");
 
     // Created before every game controller: they reach the managers through it.

@@ -251,6 +251,10 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     return templ;
 }
 
+bool Resources::HasTemplate(std::string_view path) {
+    return Registry().find(path) != Registry().end();
+}
+
 std::vector<GameObject*> Resources::LoadAllTemplates(std::string_view folder) {
     std::string prefix(folder);
     while (!prefix.empty() && prefix.back() == '/') {

@@ -76,6 +76,8 @@ public:
     // replaces the first. The builder fills an inactive root object.
     static void RegisterTemplate(std::string path, std::function<void(GameObject& root)> builder,
                                  bool ui = false);
+    // Whether a template is registered at the path (no error either way).
+    static bool HasTemplate(std::string_view path);
     // The inactive template object (built once per Application, never awoken); null when unknown.
     static GameObject* LoadTemplate(std::string_view path);
     // A fresh copy built again by the template's builder, active, under parent when given.
