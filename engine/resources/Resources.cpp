@@ -251,6 +251,12 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     return templ;
 }
 
+void Resources::UnregisterTemplate(std::string_view path) {
+    if (auto it = Registry().find(path); it != Registry().end()) {
+        Registry().erase(it);
+    }
+}
+
 bool Resources::HasTemplate(std::string_view path) {
     return Registry().find(path) != Registry().end();
 }

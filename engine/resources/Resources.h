@@ -76,6 +76,9 @@ public:
     // replaces the first. The builder fills an inactive root object.
     static void RegisterTemplate(std::string path, std::function<void(GameObject& root)> builder,
                                  bool ui = false);
+    // Drops the registration at the path (tests use it to start clean); objects already
+    // loaded or made from it stay.
+    static void UnregisterTemplate(std::string_view path);
     // Whether a template is registered at the path (no error either way).
     static bool HasTemplate(std::string_view path);
     // The inactive template object (built once per Application, never awoken); null when unknown.

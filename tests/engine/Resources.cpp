@@ -296,5 +296,10 @@ TEST_F(TemplatesTest, TemplatesOfAFolderAreListedWithoutSubfolders) {
         EXPECT_FALSE(all[1]->activeSelf());
     }
     EXPECT_TRUE(Resources::LoadAllTemplates("Nowhere").empty());
+
+    EXPECT_TRUE(Resources::HasTemplate("List/B"));
+    Resources::UnregisterTemplate("List/B");
+    EXPECT_FALSE(Resources::HasTemplate("List/B"));
+    ASSERT_EQ(Resources::LoadAllTemplates("List").size(), 1u);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
