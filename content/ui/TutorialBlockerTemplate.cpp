@@ -74,16 +74,17 @@ void Build(engine::GameObject& root) {
     ring->SetSprite(&engine::SpriteSheet::GetOrCreate("UI").Add(ringSprite));
     ring->SetAlpha(0.0f);
 
-    // The picture's origin is the fingertip, so the tap presses about it.
-    engine::GameObject* picture = Anchored("HandPicture", ht, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    // The picture's origin is the fingertip, so the tap presses about it; the tip rests just
+    // below the point so that what it points at stays in sight.
+    engine::GameObject* picture = Anchored("HandPicture", ht, {0.5f, 0.5f}, {0, -24}, {0, 0});
     engine::Transform& pt = picture->transform();
-    HandPart("Thumb", pt, {-58, -232}, {58, 130}, -38.0f);
-    HandPart("Palm", pt, {52, -262}, {180, 170});
-    HandPart("Knuckle1", pt, {70, -176}, {56, 92});
-    HandPart("Knuckle2", pt, {118, -188}, {54, 86});
-    HandPart("Knuckle3", pt, {160, -206}, {50, 76});
-    engine::Image* finger = HandPart("Finger", pt, {0, -106}, {68, 200});
-    engine::GameObject* cuff = Anchored("Cuff", pt, {0.5f, 0.5f}, {58, -362}, {170, 56});
+    HandPart("Thumb", pt, {-50, -238}, {58, 132}, -40.0f);
+    HandPart("Palm", pt, {54, -252}, {192, 190});
+    HandPart("Knuckle1", pt, {74, -170}, {54, 88});
+    HandPart("Knuckle2", pt, {118, -178}, {52, 84});
+    HandPart("Knuckle3", pt, {158, -192}, {48, 76});
+    engine::Image* finger = HandPart("Finger", pt, {0, -104}, {68, 200});
+    engine::GameObject* cuff = Anchored("Cuff", pt, {0.5f, 0.5f}, {56, -362}, {184, 58});
     auto* cuffImage = cuff->AddComponent<engine::Image>();
     cuffImage->SetSprite(UISprite("Rounded"));
     cuffImage->SetColor(engine::Color::FromBytes(0, 114, 178));

@@ -12,6 +12,7 @@ const engine::Sprite* UISprite(const std::string& name) {
     }
     engine::Sprite sprite(name, engine::SpriteShape::RoundedRectangle);
     if (name == "Plate") {
+        sprite.SetFillColor(PlateColor);
         sprite.SetCornerRadius(36);
         sprite.SetOutlineWidth(4);
         sprite.SetOutlineColor(PlateEdge);
