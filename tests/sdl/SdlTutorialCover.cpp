@@ -84,10 +84,11 @@ TEST_P(SdlTutorialCover, DarkensAllButTheHoleAroundThePointedPlace) {
     provider.Initialize({});
     const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
     const Vector3 point{w / 2, h / 2, 0};
-    provider.Show(UITypes::TutorialBlocker,
-                  std::make_shared<TutorialUIData>(
-                      TutorialTapData(point, false, "Tap the glowing pile to serve the customer"),
-                      std::nullopt, MaskData(MaskType::Circle, {}, {500, 500, 0})));
+    provider.Show(
+        UITypes::TutorialBlocker,
+        std::make_shared<TutorialUIData>(
+            std::make_shared<TutorialTapData>(point, false, "Tap the glowing pile to serve the customer"),
+            nullptr, std::make_shared<MaskData>(MaskType::Circle, Vector3{}, Vector3{500, 500, 0})));
     PixelBuffer px = Frame("tutorial-cover-" + std::to_string(size.width));
 
     // 500 reference pixels across at a width of 1080.

@@ -146,8 +146,10 @@ TEST_F(InputRule, OnlyPressesTheUiTakesAreKeptFromTheGame) {
     auto tutorialTap = [this] {
         engine::Vector3 at{Pile().x, Pile().y, 0};
         ui->Show(UITypes::TutorialBlocker,
-                 std::make_shared<TutorialUIData>(TutorialTapData(at, true, "Tap the pile"), std::nullopt,
-                                                  MaskData(MaskType::Circle, {}, {500, 500, 0})));
+                 std::make_shared<TutorialUIData>(
+                     std::make_shared<TutorialTapData>(at, true, "Tap the pile"), nullptr,
+                     std::make_shared<MaskData>(MaskType::Circle, engine::Vector3{},
+                                                engine::Vector3{500, 500, 0})));
     };
     struct Row {
         const char* name;
@@ -224,8 +226,8 @@ TEST_F(InputRule, OnlyPressesTheUiTakesAreKeptFromTheGame) {
         {"the hide data's cover blocks every press",
          [this] {
              ui->Show("TestHud");
-             ui->Show(UITypes::TutorialBlocker,
-                      std::make_shared<TutorialUIData>(std::nullopt, std::nullopt, std::nullopt, HideData{}));
+             ui->Show(UITypes::TutorialBlocker, std::make_shared<TutorialUIData>(
+                                                    nullptr, nullptr, nullptr, std::make_shared<HideData>()));
          },
          [this] {
              ui->Hide(UITypes::TutorialBlocker);
@@ -237,8 +239,8 @@ TEST_F(InputRule, OnlyPressesTheUiTakesAreKeptFromTheGame) {
          false},
         {"... the pile's included",
          [this] {
-             ui->Show(UITypes::TutorialBlocker,
-                      std::make_shared<TutorialUIData>(std::nullopt, std::nullopt, std::nullopt, HideData{}));
+             ui->Show(UITypes::TutorialBlocker, std::make_shared<TutorialUIData>(
+                                                    nullptr, nullptr, nullptr, std::make_shared<HideData>()));
          },
          [this] { ui->Hide(UITypes::TutorialBlocker); },
          true,

@@ -46,8 +46,9 @@ class TutorialOverlay : public testing_support::HeadlessFixture {
     void Hide() { provider.Hide(UITypes::TutorialBlocker); }
 
     static TutorialUIData TapWithCircle(Vector3 at) {
-        return TutorialUIData(TutorialTapData(at, true, "Tap the pile"), std::nullopt,
-                              MaskData(MaskType::Circle, {0, 0, 0}, {500, 500, 0}));
+        return TutorialUIData(
+            std::make_shared<TutorialTapData>(at, true, "Tap the pile"), nullptr,
+            std::make_shared<MaskData>(MaskType::Circle, Vector3{0, 0, 0}, Vector3{500, 500, 0}));
     }
 
     BasicUIProvider provider;
@@ -105,8 +106,8 @@ TEST_F(TutorialOverlay, ShowAgainStartsFromResetButTheHandKeepsItsPlace) {
     EXPECT_FALSE(overlay->gameObject().activeSelf());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "TutorialPanel Hide"));
 
-    TutorialBlocker* again =
-        Show(TutorialUIData(std::nullopt, std::nullopt, MaskData(MaskType::Square, {}, {300, 200, 0})));
+    TutorialBlocker* again = Show(TutorialUIData(
+        nullptr, nullptr, std::make_shared<MaskData>(MaskType::Square, Vector3{}, Vector3{300, 200, 0})));
     EXPECT_EQ(again, overlay) << "one overlay serves every step";
     EXPECT_FALSE(overlay->maskCircle->activeSelf());
     EXPECT_TRUE(overlay->maskBox->activeSelf());
@@ -126,7 +127,8 @@ TEST_F(TutorialOverlay, ShowAgainStartsFromResetButTheHandKeepsItsPlace) {
 
 TEST_F(TutorialOverlay, HideDuringASlideStopsItWithoutCompleting) {
     TutorialBlocker* overlay =
-        Show(TutorialUIData(std::nullopt, TutorialSlideData({-100, -200, 0}, {100, 200, 0}, false, "Slide")));
+        Show(TutorialUIData(nullptr, std::make_shared<TutorialSlideData>(
+                                         Vector3{-100, -200, 0}, Vector3{100, 200, 0}, false, "Slide")));
     ASSERT_NE(overlay, nullptr);
     ExpectNear(overlay->hand->localScale(), {1.2f, 1.2f, 0});
     EXPECT_TRUE(engine::Tweens::IsTweening(TutorialBlocker::HandTweenId));
@@ -153,7 +155,8 @@ TEST_F(TutorialOverlay, HideDuringASlideStopsItWithoutCompleting) {
 
 TEST_F(TutorialOverlay, SlideLoopsAndItsFadeEndsOpaqueWhite) {
     TutorialBlocker* overlay =
-        Show(TutorialUIData(std::nullopt, TutorialSlideData({-100, -200, 0}, {100, 200, 0}, true, "Slide")));
+        Show(TutorialUIData(nullptr, std::make_shared<TutorialSlideData>(
+                                         Vector3{-100, -200, 0}, Vector3{100, 200, 0}, true, "Slide")));
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->handAnimator->enabled());
     // One loop lasts 2 s; just after it the hand is back at the start and drawn opaque.
@@ -166,7 +169,7 @@ TEST_F(TutorialOverlay, SlideLoopsAndItsFadeEndsOpaqueWhite) {
 TEST_F(TutorialOverlay, HideDataAloneHidesTheHandAndBlocksEveryPress) {
     TutorialBlocker* overlay = Show(TapWithCircle({200, 400, 0}));
     Hide();
-    overlay = Show(TutorialUIData(std::nullopt, std::nullopt, std::nullopt, HideData{}));
+    overlay = Show(TutorialUIData(nullptr, nullptr, nullptr, std::make_shared<HideData>()));
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->hand->gameObject().activeSelf());
     EXPECT_TRUE(overlay->raycastBlocker->activeSelf());

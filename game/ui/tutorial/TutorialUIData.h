@@ -1,6 +1,6 @@
 #pragma once
-// What the tutorial overlay shows (TutorialBlocker::Show): each part is optional and an
-// absent part is not shown. Positions of the tap are world positions on the overlay, which
+// What the tutorial overlay shows (TutorialBlocker::Show): each part is optional (null) and
+// an absent part is not shown. Positions of the tap are world positions on the overlay, which
 // for the tutorial steps are screen pixels; those of the slide are anchored positions.
 // A description colour that is fully transparent (the default) draws white on its plate.
 #include "engine/math/Color.h"
@@ -8,7 +8,7 @@
 #include "game/ui/tutorial/MaskType.h"
 #include "game/ui/uisystem/IBaseUIData.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -54,15 +54,15 @@ struct HideData {};
 
 class TutorialUIData : public IBaseUIData {
   public:
-    TutorialUIData(std::optional<TutorialTapData> tapData_ = std::nullopt,
-                   std::optional<TutorialSlideData> slideData_ = std::nullopt,
-                   std::optional<MaskData> maskData_ = std::nullopt,
-                   std::optional<HideData> hideData_ = std::nullopt)
+    explicit TutorialUIData(std::shared_ptr<TutorialTapData> tapData_ = nullptr,
+                            std::shared_ptr<TutorialSlideData> slideData_ = nullptr,
+                            std::shared_ptr<MaskData> maskData_ = nullptr,
+                            std::shared_ptr<HideData> hideData_ = nullptr)
         : tapData(std::move(tapData_)), slideData(std::move(slideData_)), maskData(std::move(maskData_)),
-          hideData(hideData_) {}
+          hideData(std::move(hideData_)) {}
 
-    std::optional<TutorialTapData> tapData;
-    std::optional<TutorialSlideData> slideData;
-    std::optional<MaskData> maskData;
-    std::optional<HideData> hideData;
+    std::shared_ptr<TutorialTapData> tapData;
+    std::shared_ptr<TutorialSlideData> slideData;
+    std::shared_ptr<MaskData> maskData;
+    std::shared_ptr<HideData> hideData;
 };
