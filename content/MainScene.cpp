@@ -2,6 +2,7 @@
 
 #include "content/Templates.h"
 #include "content/store/ProductIcons.h"
+#include "content/ui/UITemplates.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/installer/GameInstaller.h"
@@ -10,8 +11,9 @@
 namespace content {
 
 void BuildMainScene() {
-    // Before the pools start: they copy these templates.
+    // Before the pools and the UI system start: they copy these templates.
     RegisterTemplates();
+    ui::RegisterUITemplates();
     engine::GameObject::Create("Main Camera");
     RegisterProductIcons();
 

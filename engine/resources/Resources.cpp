@@ -259,6 +259,39 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     return templ;
 }
 
+void Resources::UnregisterTemplate(std::string_view path) {
+    if (auto it = Registry().find(path); it != Registry().end()) {
+        Registry().erase(it);
+    }
+}
+
+bool Resources::HasTemplate(std::string_view path) {
+    return Registry().find(path) != Registry().end();
+}
+
+std::vector<GameObject*> Resources::LoadAllTemplates(std::string_view folder) {
+    std::string prefix(folder);
+    while (!prefix.empty() && prefix.back() == '/') {
+        prefix.pop_back();
+    }
+    prefix += '/';
+    // Paths first: loading runs builders, which may register further templates.
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : Registry()) {
+        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+            path.find('/', prefix.size()) == std::string::npos) {
+            paths.push_back(path);
+        }
+    }
+    std::vector<GameObject*> out;
+    for (const std::string& path : paths) {
+        if (GameObject* templ = LoadTemplate(path)) {
+            out.push_back(templ);
+        }
+    }
+    return out;
+}
+
 GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
     const TemplateEntry* entry = FindTemplate(path);
     if (!entry) {

@@ -80,12 +80,20 @@ public:
     // replaces the first. The builder fills an inactive root object.
     static void RegisterTemplate(std::string path, std::function<void(GameObject& root)> builder,
                                  bool ui = false);
+    // Drops the registration at the path (tests use it to start clean); objects already
+    // loaded or made from it stay.
+    static void UnregisterTemplate(std::string_view path);
+    // Whether a template is registered at the path (no error either way).
+    static bool HasTemplate(std::string_view path);
     // The inactive template object (built once per Application, never awoken); null when unknown.
     static GameObject* LoadTemplate(std::string_view path);
     // A fresh copy built again by the template's builder, active, under parent when given.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
     // The same for a template object returned by LoadTemplate.
     static GameObject* Instantiate(const GameObject& templ, Transform* parent = nullptr);
+    // The template objects registered directly in the folder ("UI/Panel" gives "UI/Panel/Intro"
+    // but not "UI/Panel/Sub/Box"), loaded as LoadTemplate does, in path order.
+    static std::vector<GameObject*> LoadAllTemplates(std::string_view folder);
 
     // Named meshes and sprites, registered by content code at start-up for the whole process
     // (like templates); a second registration of a name replaces the first. Loading an

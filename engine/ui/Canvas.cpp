@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UISystem.h"
 
 #include <stdexcept>
@@ -38,11 +39,19 @@ void Canvas::OnDisable() {
 
 void Canvas::RefreshScreen() {
     Vector2 size = Screen::size();
-    if (size == _screen) {
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    float scale = scaler && scaler->isActiveAndEnabled() ? scaler->ScaleFactor(size) : 1.0f;
+    if (size == _screen && scale == _scale) {
         return;
     }
     _screen = size;
-    rectTransform().SetRootRect({0, 0, size.x, size.y});
+    _scale = scale;
+    RectTransform& rt = rectTransform();
+    // The rectangle in canvas units is centred on the screen's centre, where the pivot sits,
+    // so that after scaling it covers the screen exactly.
+    Vector2 units = size / scale;
+    rt.SetLocalScale({scale, scale, 1.0f});
+    rt.SetRootRect({(size.x - units.x) * 0.5f, (size.y - units.y) * 0.5f, units.x, units.y});
 }
 
 } // namespace engine

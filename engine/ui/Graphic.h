@@ -19,8 +19,10 @@ class Graphic : public Component, public FadeTarget {
     void SetAlpha(float alpha) override { _color.a = alpha; }
 
     // A raycast target takes presses (for the button above it) and hides what lies under it.
-    bool raycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    // Unless set, a graphic is one exactly when it belongs to a button (a Button on its
+    // object or an ancestor), so pictures and labels never hide what lies under them.
+    bool raycastTarget() const;
+    void SetRaycastTarget(bool value) { _raycastTarget = value ? Target::Yes : Target::No; }
 
     Color tint() const { return _tint; }
     void SetTint(Color c) { _tint = c; }
@@ -28,17 +30,23 @@ class Graphic : public Component, public FadeTarget {
     // The colour as drawn: colour times tint, alpha times the canvas groups' alphas.
     Color DisplayColor() const;
     // Whether a press at this screen point stops here: a raycast target, no group above
-    // it turns raycasts off, and the point lies inside its rectangle.
+    // it turns raycasts off, and the point lies in its hit area.
     bool HitTest(Vector2 screenPoint) const;
 
     RectTransform* rectTransform() const;
     // The canvas this graphic is drawn on, or null.
     Canvas* canvas() const;
 
+  protected:
+    // Whether the screen point lies in what this graphic covers; by default its rectangle.
+    virtual bool HitArea(Vector2 screenPoint) const;
+
   private:
+    enum class Target { Auto, Yes, No };
+
     Color _color = Color::white();
     Color _tint = Color::white();
-    bool _raycastTarget = true;
+    Target _raycastTarget = Target::Auto;
 };
 
 } // namespace engine

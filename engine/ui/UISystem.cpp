@@ -106,6 +106,20 @@ Button* UISystem::ButtonAt(Vector2 screenPoint) const {
     return hit ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
 }
 
+bool UISystem::TakesPress(Vector2 screenPoint) const {
+    return WorldBlocked() || ButtonAt(screenPoint) != nullptr;
+}
+
+void UISystem::AddWorldBlocker(const void* owner) {
+    if (std::find(_worldBlockers.begin(), _worldBlockers.end(), owner) == _worldBlockers.end()) {
+        _worldBlockers.push_back(owner);
+    }
+}
+
+void UISystem::RemoveWorldBlocker(const void* owner) {
+    std::erase(_worldBlockers, owner);
+}
+
 void UISystem::OnFingerDown(Finger* finger) {
     PointerDown(finger->ScreenPosition, finger->Index);
 }

@@ -6,6 +6,9 @@
 // same finger on the same button; a target that is not clickable still hides what is under it.
 // Presses come from the touch layer's finger down and up; PointerDown/PointerUp take them
 // directly.
+// The world (game input behind the UI) sees every press except those the UI takes alone:
+// a press whose topmost target belongs to a button, and every press while a
+// WorldInputBlocker is up. Any other target only hides what lies under it from the UI.
 #include "engine/math/Vector2.h"
 
 #include <map>
@@ -39,6 +42,14 @@ class UISystem {
     Graphic* Raycast(Vector2 screenPoint) const;
     // The button a press at this point would go to, or null.
     Button* ButtonAt(Vector2 screenPoint) const;
+    // Whether a press at this point is the UI's alone and must not reach the world.
+    bool TakesPress(Vector2 screenPoint) const;
+
+    // Blockers that keep every press from the world while they are registered
+    // (WorldInputBlocker registers itself while enabled on an active object).
+    void AddWorldBlocker(const void* owner);
+    void RemoveWorldBlocker(const void* owner);
+    bool WorldBlocked() const { return !_worldBlockers.empty(); }
 
     // Enabled canvases in draw order (lowest sorting order first).
     std::vector<Canvas*> SortedCanvases() const;
@@ -58,6 +69,7 @@ class UISystem {
     int _hook = 0;
     std::vector<Canvas*> _canvases;
     std::map<int, Button*> _pressed;
+    std::vector<const void*> _worldBlockers;
 };
 
 } // namespace engine

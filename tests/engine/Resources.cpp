@@ -304,3 +304,27 @@ TEST_F(TemplatesTest, NamedMeshesAndSpritesResolveOrReportTheMissingName) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Resources: no sprite registered as \"Test/Icons/Gem\""));
 }
+
+TEST_F(TemplatesTest, TemplatesOfAFolderAreListedWithoutSubfolders) {
+    Resources::RegisterTemplate("List/B", [](GameObject& root) { root.AddComponent<Counter>(); });
+    Resources::RegisterTemplate("List/A", [](GameObject&) {});
+    Resources::RegisterTemplate("List/Sub/C", [](GameObject&) {});
+    Resources::RegisterTemplate("Listed/D", [](GameObject&) {});
+
+    for (const char* folder : {"List", "List/"}) {
+        SCOPED_TRACE(folder);
+        std::vector<GameObject*> all = Resources::LoadAllTemplates(folder);
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(all[0]->name(), "A");
+        EXPECT_EQ(all[1]->name(), "B");
+        EXPECT_EQ(all[1], Resources::LoadTemplate("List/B")) << "the same template objects";
+        EXPECT_FALSE(all[1]->activeSelf());
+    }
+    EXPECT_TRUE(Resources::LoadAllTemplates("Nowhere").empty());
+
+    EXPECT_TRUE(Resources::HasTemplate("List/B"));
+    Resources::UnregisterTemplate("List/B");
+    EXPECT_FALSE(Resources::HasTemplate("List/B"));
+    ASSERT_EQ(Resources::LoadAllTemplates("List").size(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}

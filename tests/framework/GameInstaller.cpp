@@ -1,5 +1,6 @@
 // Start-up on a headless application: the frames each step happens in, the all-ready
 // line, the game-ready event, the locator, the wait for a manager and configuration errors.
+#include "content/ui/UITemplates.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "HeadlessFixture.h"
 #include "content/Templates.h"
@@ -260,6 +261,8 @@ TEST_F(StartUp, ShippedConfigurationStartsEveryListedManager) {
     auto* config = engine::Resources::Load<GameInstallerConfig>("GameInstallerConfig");
     ASSERT_NE(config, nullptr);
     ASSERT_FALSE(config->Managers.empty());
+    // The UI system needs the shipped canvas template.
+    content::ui::RegisterUITemplates();
     auto* installer = engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(*config);
     for (int i = 0; i < 100 && !log.ContainsPart(LogLevel::Info, "All Managers are ready!"); ++i) {
         Step();

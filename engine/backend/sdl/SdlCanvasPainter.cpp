@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HoleCover.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -192,8 +193,9 @@ void SdlCanvasPainter::AddSpans(const std::vector<Vector2>& ring, const std::vec
         }
         int ha = 0, hb = 0;
         if (hole && span(_holePoints, y, ha, hb)) {
-            ha = std::max(ha, a);
-            hb = std::min(hb, b);
+            // A hole reaching past the ring cuts only what lies inside it.
+            ha = std::clamp(ha, a, b);
+            hb = std::clamp(hb, a, b);
             if (ha > a) {
                 _rects.push_back(
                     {static_cast<float>(a), static_cast<float>(row), static_cast<float>(ha - a), 1});
@@ -229,32 +231,62 @@ void SdlCanvasPainter::DrawImage(const Image& image) {
     AddShape(image.sprite(), rt->rect(), tint, rt->localToWorldMatrix());
 }
 
+void SdlCanvasPainter::DrawCover(const HoleCover& cover) {
+    Color c = cover.DisplayColor();
+    Rect area = cover.CoverRect();
+    if (c.a <= 0.0f || area.width <= 0.0f || area.height <= 0.0f) {
+        return;
+    }
+    // Both outlines are in world units, so they go through an identity transform.
+    Rect hole = cover.HoleRect();
+    Sprite shape("", cover.shape() == HoleShape::Circle ? SpriteShape::Circle : SpriteShape::Rectangle);
+    _outer = {{area.xMin(), area.yMin()},
+              {area.xMax(), area.yMin()},
+              {area.xMax(), area.yMax()},
+              {area.xMin(), area.yMax()}};
+    bool hasHole = hole.width > 0.0f && hole.height > 0.0f;
+    if (hasHole) {
+        Perimeter(&shape, hole, 0.0f, _inner);
+    }
+    AddSpans(_outer, hasHole ? &_inner : nullptr, ToSdl(c), Matrix4x4::identity());
+}
+
 void SdlCanvasPainter::DrawText(const Text& text) {
     RectTransform* rt = text.rectTransform();
     if (!rt || text.Runs().empty() || text.DisplayColor().a <= 0.0f) {
         return;
     }
-    int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize())));
+    // The font is rendered at its size on the screen (a scaled canvas scales the text) and
+    // laid out in screen pixels; positions go back to local units through the scale.
+    const Matrix4x4 m = rt->localToWorldMatrix();
+    float scale = Vector3{m(0, 0), m(1, 0), m(2, 0)}.magnitude();
+    if (!(scale > 0.0f)) {
+        return;
+    }
+    int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale)));
     Rect r = rt->rect();
-    SdlText::Layout layout = _text.LayOut(text.Runs(), pixelSize, r.width);
+    SdlText::Layout layout = _text.LayOut(text.Runs(), pixelSize, r.width * scale);
     if (layout.lines.empty()) {
         return;
     }
-    const Matrix4x4 m = rt->localToWorldMatrix();
-    float block = layout.lineHeight * static_cast<float>(layout.lines.size() - 1) + layout.fontHeight;
+    const float toLocal = 1.0f / scale;
+    const float fontHeight = layout.fontHeight * toLocal;
+    const float lineHeight = layout.lineHeight * toLocal;
+    float block = lineHeight * static_cast<float>(layout.lines.size() - 1) + fontHeight;
     int v = VerticalPart(text.alignment());
     float top = v == 0 ? r.yMax() : (v == 1 ? r.center().y + block * 0.5f : r.yMin() + block);
     int h = HorizontalPart(text.alignment());
     for (const SdlText::Line& line : layout.lines) {
-        float left = h == 0 ? r.xMin() : (h == 1 ? r.center().x - line.width * 0.5f : r.xMax() - line.width);
+        float width = line.width * toLocal;
+        float left = h == 0 ? r.xMin() : (h == 1 ? r.center().x - width * 0.5f : r.xMax() - width);
         for (const SdlText::Piece& piece : line.pieces) {
             Color c = text.RunColor(*piece.run);
             if (c.a <= 0.0f) {
                 continue;
             }
-            float x = left + piece.x;
+            float x = left + piece.x * toLocal;
             if (piece.sprite) {
-                AddShape(piece.sprite, {x, top - layout.fontHeight, piece.width, layout.fontHeight}, c, m);
+                AddShape(piece.sprite, {x, top - fontHeight, piece.width * toLocal, fontHeight}, c, m);
                 continue;
             }
             SDL_Color sc = ToSdl(c);
@@ -265,7 +297,7 @@ void SdlCanvasPainter::DrawText(const Text& text) {
             }
             Flush();
             sc = {255, 255, 255, sc.a};
-            float w = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
+            float w = static_cast<float>(tex.width) * toLocal, th = static_cast<float>(tex.height) * toLocal;
             SDL_Vertex q[4] = {ToScreen({x, top}, sc, m), ToScreen({x + w, top}, sc, m),
                                ToScreen({x + w, top - th}, sc, m), ToScreen({x, top - th}, sc, m)};
             // Upright text goes through the renderer's blit, much faster in software than
@@ -293,7 +325,7 @@ void SdlCanvasPainter::DrawText(const Text& text) {
             const int indices[6] = {0, 1, 2, 0, 2, 3};
             SDL_RenderGeometry(_renderer, tex.texture, q, 4, indices, 6);
         }
-        top -= layout.lineHeight;
+        top -= lineHeight;
     }
 }
 
@@ -324,6 +356,8 @@ void SdlCanvasPainter::Draw(Application& app, int, int height) {
         for (Graphic* g : graphics) {
             if (auto* image = dynamic_cast<Image*>(g)) {
                 DrawImage(*image);
+            } else if (auto* cover = dynamic_cast<HoleCover*>(g)) {
+                DrawCover(*cover);
             } else if (auto* text = dynamic_cast<Text*>(g)) {
                 DrawText(*text);
             }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the canvases of the UI system over the scene, lowest sorting order first: images
 // (rectangles, rounded rectangles and circles with outlines, through each element's full
-// transform: pixel rows when upright, triangles when turned) and texts through SdlText.
+// transform: pixel rows when upright, triangles when turned), hole covers (pixel rows
+// around the hole) and texts through SdlText, rendered at their size on the screen.
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 class Application;
+class HoleCover;
 class Image;
 class Sprite;
 class Text;
@@ -27,6 +29,7 @@ class SdlCanvasPainter {
 
   private:
     void DrawImage(const Image& image);
+    void DrawCover(const HoleCover& cover);
     void DrawText(const Text& text);
     // Adds a sprite (or a plain rectangle when null) covering r in local space.
     void AddShape(const Sprite* sprite, Rect r, Color tint, const Matrix4x4& m);

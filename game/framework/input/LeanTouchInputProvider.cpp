@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UISystem.h"
 
 #include <cmath>
 
@@ -122,7 +123,8 @@ void LeanTouchInputProvider::HandleFingerTap(engine::Finger* finger) {
 }
 
 void LeanTouchInputProvider::HandleFingerDown(engine::Finger* finger) {
-    if (PointerDown.Empty()) {
+    // A press the UI takes (a button, or while a screen blocks the game) is not the game's.
+    if (PointerDown.Empty() || engine::UISystem::Get().TakesPress(finger->ScreenPosition)) {
         return;
     }
     auto args = std::make_shared<PointerDownEventArgs>();

@@ -1,0 +1,33 @@
+#include "content/ui/UITemplates.h"
+
+#include "content/ui/UIStyle.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+
+namespace content::ui {
+
+void RegisterUITemplates() {
+    RegisterBaseCanvasTemplate();
+    RegisterTutorialBlockerTemplate();
+}
+
+void RegisterBaseCanvasTemplate() {
+    engine::Resources::RegisterTemplate(
+        "UI/BaseCanvas",
+        [](engine::GameObject& root) {
+            root.AddComponent<engine::Canvas>();
+            root.AddComponent<engine::CanvasScaler>()->SetReferenceResolution(ReferenceResolution);
+            // Clear: it only takes presses, and only when a screen switches it on.
+            engine::GameObject* blocker = Stretched("InputBlocker", root.transform());
+            blocker->AddComponent<engine::Image>()->SetColor(engine::Color::clear());
+            blocker->AddComponent<engine::Button>();
+            blocker->SetActive(false);
+        },
+        true);
+}
+
+} // namespace content::ui
