@@ -64,8 +64,9 @@ void Animator::Enter(const std::string& state) {
     }
     _time = 0.0f;
     _from = _pose;
-    // Before the rest pose is known there is nothing to offset from.
-    if (_restCaptured) {
+    // Before the rest pose is known there is nothing to offset from; without a controller
+    // the transform belongs to whoever else moves it.
+    if (_restCaptured && _controller) {
         Apply(_clip ? _clip->Sample(0.0f, _from) : AnimationPose{});
     }
 }
@@ -102,7 +103,7 @@ void Animator::Update() {
 }
 
 void Animator::OnDisable() {
-    if (!_restCaptured) {
+    if (!_restCaptured || !_controller) {
         return;
     }
     _pose = AnimationPose{};

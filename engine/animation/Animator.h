@@ -14,7 +14,8 @@
 //   move (a walk on the model under a character, not on the character).
 // - Clips advance in the Update phase by the scaled delta time times speed. When the
 //   animator stops being active and enabled it goes back to the rest state, starting from
-//   the rest pose, so a pooled object comes back clean.
+//   the rest pose, so a pooled object comes back clean. An animator without a controller
+//   only records triggers and never touches its transform.
 // LastTrigger() and RecentTriggers() record every SetTrigger call, for tests and for drawing
 // the state a character is in.
 #include "engine/animation/AnimationClip.h"
