@@ -106,7 +106,12 @@ struct MoneySlotRun {
     bool transfering = false;
 };
 
+} // namespace
+
+namespace detail {
+
 // One playing-out of game time from a settled state (or from the load) to the next one.
+// Reused between taps, so a tap allocates nothing once the buffers have grown.
 class Run {
   public:
     explicit Run(const Model& model) : _model(model), _level(model.level()) {
@@ -114,10 +119,12 @@ class Run {
     }
 
     void FromState(const State& s) {
+        Reset();
         const int n = static_cast<int>(_level.piles.size());
-        _left.assign(s.left.begin(), s.left.end());
-        _top.assign(s.top.begin(), s.top.end());
-        _onTransfer.assign(n, false);
+        for (int p = 0; p < n; ++p) {
+            _left[p] = s.left[p];
+            _top[p] = s.top[p];
+        }
         for (int d = 0; d < kDeckSlots; ++d) {
             _deck[d] = {s.deck[d].count, s.deck[d].color, false};
         }
@@ -135,10 +142,8 @@ class Run {
 
     // The level load: orders set, every customer walking in from one place back.
     void FromLoad() {
+        Reset();
         const int n = static_cast<int>(_level.piles.size());
-        _left.resize(n);
-        _top.resize(n);
-        _onTransfer.assign(n, false);
         for (int p = 0; p < n; ++p) {
             _left[p] = static_cast<int>(_level.piles[p].stacks.size());
             _top[p] = _left[p] > 0 ? _level.piles[p].stacks.back().count : 0;
@@ -175,8 +180,11 @@ class Run {
 
     State Settled() const {
         State s;
-        s.left.assign(_left.begin(), _left.end());
-        s.top.assign(_top.begin(), _top.end());
+        s.piles = static_cast<int>(_level.piles.size());
+        for (int p = 0; p < s.piles; ++p) {
+            s.left[p] = static_cast<uint8_t>(_left[p]);
+            s.top[p] = static_cast<uint8_t>(_top[p]);
+        }
         for (int d = 0; d < kDeckSlots; ++d) {
             s.deck[d] = {static_cast<uint8_t>(_deck[d].count), _deck[d].color};
         }
@@ -194,6 +202,21 @@ class Run {
     }
 
   private:
+    void Reset() {
+        _onTransfer.fill(false);
+        _deck = {};
+        for (auto& customer : _money) {
+            customer = {};
+        }
+        _won = false;
+        _frame = 0;
+        _phase = Phase::Input;
+        _seq = 0;
+        _events.clear();
+        _transfers.clear();
+        _walks.clear();
+    }
+
     void Push(int frame, Phase phase, Kind kind, int a, int b) {
         _events.push_back({frame, phase, _seq++, kind, a, b});
         std::push_heap(_events.begin(), _events.end(), Later);
@@ -454,9 +477,9 @@ class Run {
 
     const Model& _model;
     const Level& _level;
-    std::vector<int> _left;
-    std::vector<int> _top;
-    std::vector<bool> _onTransfer;
+    std::array<int, kMaxPiles> _left{};
+    std::array<int, kMaxPiles> _top{};
+    std::array<bool, kMaxPiles> _onTransfer{};
     std::array<DeckSlotRun, kDeckSlots> _deck{};
     std::vector<std::array<MoneySlotRun, kMoneySlots>> _money;
     int _index = 0;
@@ -476,11 +499,25 @@ class Run {
     std::vector<Walk> _walks;
 };
 
-} // namespace
+} // namespace detail
 
 Model::Model(const Level& level, bool tutorial) : _level(level), _tutorial(tutorial) {
     if (_level.orders.empty()) {
         throw std::invalid_argument("a level needs at least one order");
+    }
+    if (_level.piles.size() > static_cast<size_t>(kMaxPiles)) {
+        throw std::invalid_argument("the model holds at most " + std::to_string(kMaxPiles) + " piles");
+    }
+    for (const LevelPile& p : _level.piles) {
+        if (p.stacks.size() > static_cast<size_t>(kMaxStacksPerPile)) {
+            throw std::invalid_argument("the model holds at most " + std::to_string(kMaxStacksPerPile) +
+                                        " stacks on a pile");
+        }
+        for (const BanknoteStackData& d : p.stacks) {
+            if (d.count < 1 || d.count > kMoneySlotSize) {
+                throw std::invalid_argument("the model holds stacks of 1 to 10 banknotes");
+            }
+        }
     }
     if (_tutorial) {
         for (int step = 0; step < 3; ++step) {
@@ -490,36 +527,36 @@ Model::Model(const Level& level, bool tutorial) : _level(level), _tutorial(tutor
             }
         }
     }
+    _run = std::make_unique<detail::Run>(*this);
 }
+
+Model::~Model() = default;
 
 int Model::ArrivalFrame() {
     return kBagFrames + TweenUpdates(kQueueSpacing / kWalkSpeed) - 1;
 }
 
 State Model::Initial() const {
-    Run run(*this);
-    run.FromLoad();
-    run.Play();
-    return run.Settled();
+    _run->FromLoad();
+    _run->Play();
+    return _run->Settled();
 }
 
 State Model::InitialWithEarlyTap(int pile, int tapFrame) const {
-    Run run(*this);
-    run.FromLoad();
-    run.ScheduleTap(pile, tapFrame);
-    run.Play();
-    return run.Settled();
+    _run->FromLoad();
+    _run->ScheduleTap(pile, tapFrame);
+    _run->Play();
+    return _run->Settled();
 }
 
 State Model::Tap(const State& s, int pile) const {
-    if (s.outcome != Outcome::Playing || pile < 0 || pile >= static_cast<int>(s.left.size())) {
+    if (s.outcome != Outcome::Playing || pile < 0 || pile >= s.piles) {
         return s;
     }
-    Run run(*this);
-    run.FromState(s);
-    run.TapNow(pile);
-    run.Play();
-    return run.Settled();
+    _run->FromState(s);
+    _run->TapNow(pile);
+    _run->Play();
+    return _run->Settled();
 }
 
 std::vector<int> Model::Moves(const State& s) const {
@@ -534,7 +571,25 @@ std::vector<int> Model::Moves(const State& s) const {
         }
         return moves;
     }
-    return Tappable(s);
+    const StackColor active = _level.orders[s.order].Color;
+    bool deckFull =
+        std::none_of(s.deck.begin(), s.deck.end(), [](const DeckSlotState& d) { return d.count == 0; });
+    bool refusedOnce = false;
+    for (int p = 0; p < s.piles; ++p) {
+        if (s.left[p] == 0) {
+            continue;
+        }
+        bool goesStraight = _level.piles[p].stacks[s.left[p] - 1].stackColor == active && s.orderCount >= 1;
+        if (deckFull && !goesStraight) {
+            // Only the deck's walk runs, whichever of these piles is tapped.
+            if (refusedOnce) {
+                continue;
+            }
+            refusedOnce = true;
+        }
+        moves.push_back(p);
+    }
+    return moves;
 }
 
 std::vector<int> Model::Tappable(const State& s) const {
@@ -542,7 +597,7 @@ std::vector<int> Model::Tappable(const State& s) const {
     if (s.outcome != Outcome::Playing) {
         return piles;
     }
-    for (int p = 0; p < static_cast<int>(s.left.size()); ++p) {
+    for (int p = 0; p < s.piles; ++p) {
         if (s.left[p] > 0) {
             piles.push_back(p);
         }
@@ -558,7 +613,7 @@ bool IsDeadEnd(const Model& model, const State& s) {
             return false;
         }
     }
-    for (size_t p = 0; p < s.left.size(); ++p) {
+    for (int p = 0; p < s.piles; ++p) {
         if (s.left[p] > 0 && level.piles[p].stacks[s.left[p] - 1].stackColor == active) {
             return false;
         }

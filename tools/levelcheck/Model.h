@@ -33,11 +33,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace levelcheck {
 
 constexpr int kDeckSlots = 5;
+constexpr int kMaxPiles = 52;
+constexpr int kMaxStacksPerPile = 15;
 constexpr int kMoneySlots = 3;
 constexpr int kMoneySlotSize = 10;
 // Frame of the first customer's arrival and of the tutorial's start after a level load.
@@ -54,8 +57,9 @@ struct DeckSlotState {
 // A settled game. A pile's stacks are always a bottom part of its level list; only the
 // top one may have lost banknotes to a partial transfer.
 struct State {
-    std::vector<uint8_t> left; // stacks left on each pile (index as Level::piles)
-    std::vector<uint8_t> top;  // banknotes in each pile's top stack (0 when none left)
+    int piles = 0;                         // the level's pile count; entries past it stay 0
+    std::array<uint8_t, kMaxPiles> left{}; // stacks left on each pile (index as Level::piles)
+    std::array<uint8_t, kMaxPiles> top{};  // banknotes in each pile's top stack (0 when none left)
     std::array<DeckSlotState, kDeckSlots> deck{};
     int order = 0;                            // index of the active order
     int orderCount = 0;                       // the active order's remaining OrderCount
@@ -65,10 +69,21 @@ struct State {
     bool operator==(const State&) const = default;
 };
 
+namespace detail {
+class Run;
+}
+
+// Plays taps on one level. It keeps scratch space between calls, so one Model serves one
+// thread at a time.
 class Model {
   public:
-    // With tutorial set, the three tutorial cells must hold piles.
+    // With tutorial set, the three tutorial cells must hold piles. Throws
+    // std::invalid_argument for a level the model cannot hold (no orders, more than
+    // kMaxPiles piles, more than kMaxStacksPerPile stacks on one, a stack outside 1..10).
     Model(const Level& level, bool tutorial);
+    ~Model();
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
 
     const Level& level() const { return _level; }
     bool tutorial() const { return _tutorial; }
@@ -83,7 +98,8 @@ class Model {
     // swallows, or on a pile without stacks, changes nothing.
     State Tap(const State& s, int pile) const;
 
-    // Piles whose top stack a tap would send (respecting the tutorial gate).
+    // Piles whose top stack a tap would send (respecting the tutorial gate). Taps that
+    // would all end the same way (a full deck refusing stacks nobody wants) count once.
     std::vector<int> Moves(const State& s) const;
     // Piles that hold a stack, whatever the tutorial lets through: what a player can tap.
     std::vector<int> Tappable(const State& s) const;
@@ -94,6 +110,7 @@ class Model {
     Level _level;
     bool _tutorial;
     std::array<int, 3> _tutorialPiles{-1, -1, -1};
+    std::unique_ptr<detail::Run> _run;
 };
 
 // A full deck with no pile top and no deck slot of the active colour.

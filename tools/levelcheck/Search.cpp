@@ -1,7 +1,6 @@
 #include "tools/levelcheck/Search.h"
 
 #include <array>
-#include <stdexcept>
 
 namespace levelcheck {
 
@@ -11,7 +10,7 @@ namespace {
 // deck slot (count, colour), then order, count, money and tutorial step.
 constexpr size_t kKeyBytes = 64;
 constexpr size_t kFixedBytes = kDeckSlots + 1 + 1 + kMoneySlots + 1 + 1;
-constexpr size_t kMaxPiles = kKeyBytes - kFixedBytes;
+static_assert(kMaxPiles + kFixedBytes <= kKeyBytes);
 
 struct Key {
     std::array<uint8_t, kKeyBytes> bytes{};
@@ -21,7 +20,7 @@ struct Key {
 Key Encode(const State& s) {
     Key k;
     size_t i = 0;
-    for (size_t p = 0; p < s.left.size(); ++p) {
+    for (int p = 0; p < s.piles; ++p) {
         k.bytes[i++] = static_cast<uint8_t>(s.left[p] << 4 | s.top[p]);
     }
     for (const DeckSlotState& d : s.deck) {
@@ -39,8 +38,7 @@ Key Encode(const State& s) {
 
 State Decode(const Key& k, size_t piles) {
     State s;
-    s.left.resize(piles);
-    s.top.resize(piles);
+    s.piles = static_cast<int>(piles);
     size_t i = 0;
     for (size_t p = 0; p < piles; ++p) {
         s.left[p] = k.bytes[i] >> 4;
@@ -144,24 +142,9 @@ class Random {
     uint64_t _state;
 };
 
-void CheckFits(const Level& level) {
-    if (level.piles.size() > kMaxPiles) {
-        throw std::invalid_argument("the search holds at most " + std::to_string(kMaxPiles) + " piles");
-    }
-    for (const LevelPile& p : level.piles) {
-        if (p.stacks.size() > 15) {
-            throw std::invalid_argument("the search holds at most 15 stacks on a pile");
-        }
-    }
-    if (level.orders.size() > 255) {
-        throw std::invalid_argument("the search holds at most 255 orders");
-    }
-}
-
 } // namespace
 
 SearchResult ShortestWin(const Model& model, const State& start, size_t maxStates) {
-    CheckFits(model.level());
     const size_t piles = model.level().piles.size();
     SearchResult result;
     std::vector<Key> keys;
@@ -244,15 +227,16 @@ double RandomWinShare(const Model& model, const State& start, int plays, uint64_
     return static_cast<double>(wins) / plays;
 }
 
-LevelReport CheckLevel(const Level& level, bool tutorial, int plays, uint64_t seed) {
+LevelReport CheckLevel(const Level& level, bool tutorial, int plays, uint64_t seed, size_t maxStates) {
     Model model(level, tutorial);
     LevelReport report;
     report.level = level.level;
     report.tutorial = tutorial;
     const State start = model.Initial();
-    SearchResult found = ShortestWin(model, start);
+    SearchResult found = ShortestWin(model, start, maxStates);
     report.winnable = found.winnable;
     report.states = found.states;
+    report.complete = found.complete;
     for (int p : found.taps) {
         report.taps.emplace_back(level.piles[p].row, level.piles[p].col);
     }
@@ -262,7 +246,8 @@ LevelReport CheckLevel(const Level& level, bool tutorial, int plays, uint64_t se
         const int first = model.TutorialPile(0);
         for (int frame = kTutorialStartFrame; frame < Model::ArrivalFrame(); ++frame) {
             State early = model.InitialWithEarlyTap(first, frame);
-            SearchResult rest = ShortestWin(model, early);
+            SearchResult rest = ShortestWin(model, early, maxStates);
+            report.complete = report.complete && rest.complete;
             report.earlyTapWinnable = report.earlyTapWinnable && rest.winnable;
             std::vector<int> tail(found.taps.begin() + (found.taps.empty() ? 0 : 1), found.taps.end());
             report.earlyTapListWins = report.earlyTapListWins && found.winnable &&

@@ -39,8 +39,12 @@ struct LevelReport {
     bool tutorial = false;
     bool earlyTapWinnable = true; // every early first tap still leaves a win
     bool earlyTapListWins = true; // the reported list itself wins after every early first tap
+    bool complete = true;         // false when a search hit the state limit before an answer
 };
 
-LevelReport CheckLevel(const Level& level, bool tutorial, int plays, uint64_t seed);
+constexpr size_t kDefaultMaxStates = 4'000'000;
+
+LevelReport CheckLevel(const Level& level, bool tutorial, int plays, uint64_t seed,
+                       size_t maxStates = kDefaultMaxStates);
 
 } // namespace levelcheck

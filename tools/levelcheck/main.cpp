@@ -1,6 +1,8 @@
 // levelcheck: checks a level list (the draft of the shipped map container by default),
 // searches every level and prints a table; writes the winning tap lists for replays.
 //   levelcheck [--levels FILE] [--taps FILE | --no-taps] [--plays N] [--seed S] [--only LEVEL]
+//              [--max-states N]
+// --max-states bounds each search (a level whose search stops there fails).
 // --only checks one level (for tuning a design) and writes no tap lists.
 // Exits with 1 when a rule of the shipped list is broken or a level cannot be won.
 #include "tools/levelcheck/Level.h"
@@ -21,7 +23,7 @@ constexpr uint64_t kSeed = 20240611;
 
 int Usage() {
     std::fprintf(stderr, "usage: levelcheck [--levels FILE] [--taps FILE | --no-taps] [--plays N] [--seed S] "
-                         "[--only LEVEL]\n");
+                         "[--only LEVEL] [--max-states N]\n");
     return 2;
 }
 
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     int plays = 1000;
     uint64_t seed = kSeed;
     int only = 0;
+    size_t maxStates = levelcheck::kDefaultMaxStates;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--only" && hasValue) {
             only = std::atoi(argv[++i]);
             tapsPath.clear();
+        } else if (arg == "--max-states" && hasValue) {
+            maxStates = std::strtoull(argv[++i], nullptr, 10);
         } else if (arg == "--seed" && hasValue) {
             seed = std::strtoull(argv[++i], nullptr, 10);
         } else {
@@ -54,6 +59,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<levelcheck::Level> levels;
     try {
         levels = levelcheck::LoadLevels(levelsPath);
@@ -78,15 +84,16 @@ int main(int argc, char** argv) {
         auto began = std::chrono::steady_clock::now();
         levelcheck::LevelReport report;
         try {
-            report = levelcheck::CheckLevel(level, i == 0, plays, seed);
+            report = levelcheck::CheckLevel(level, i == 0, plays, seed, maxStates);
         } catch (const std::exception& e) {
             std::printf("%-6d cannot be checked: %s\n", level.level, e.what());
             ok = false;
             continue;
         }
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        std::printf("%-6d %-9s %-9zu %-9zu %9.1f%%  %.2f\n", report.level, report.winnable ? "yes" : "NO",
-                    report.taps.size(), report.states, report.randomWinShare * 100.0, seconds);
+        const char* verdict = report.winnable ? "yes" : report.complete ? "NO" : "unknown";
+        std::printf("%-6d %-9s %-9zu %-9zu %9.1f%%  %.2f\n", report.level, verdict, report.taps.size(),
+                    report.states, report.randomWinShare * 100.0, seconds);
         if (report.tutorial) {
             std::printf("       first tutorial tap into the deck: %s; the list above wins then too: %s\n",
                         report.earlyTapWinnable ? "winnable" : "NOT winnable",
