@@ -90,11 +90,6 @@ struct Transfer {
     bool partial; // the source keeps the rest
 };
 
-struct Walk {
-    int customer;
-    double distance;
-};
-
 struct DeckSlotRun {
     int count = 0;
     StackColor color = StackColor::Default;
@@ -156,7 +151,7 @@ class Run {
         _busReady = false;
         _tutorialStep = _model.tutorial() ? 0 : 3;
         for (int c = 0; c < static_cast<int>(_level.orders.size()); ++c) {
-            StartWalk(c, kQueueSpacing);
+            StartWalk(kQueueSpacing);
         }
     }
 
@@ -237,14 +232,13 @@ class Run {
             LocalCheck(e.a);
             break;
         case Kind::SendOff:
-            SendOff(e.a);
+            SendOff();
             break;
         case Kind::BagClosed:
             Push(_frame + DelayFrames(550), Phase::Delay, Kind::WalkStart, e.a, 0);
             break;
         case Kind::WalkStart: {
-            const Walk& w = _walks[e.a];
-            Push(_frame + TweenUpdates(w.distance / kWalkSpeed) - 1, Phase::Tween, Kind::Arrival, e.a, 0);
+            Push(_frame + TweenUpdates(_walks[e.a] / kWalkSpeed) - 1, Phase::Tween, Kind::Arrival, e.a, 0);
             break;
         }
         case Kind::Arrival:
@@ -447,30 +441,29 @@ class Run {
     }
 
     void BusSend() {
-        int leaving = _front;
         _busReady = false;
         ++_queueHead;
         if (_queueHead == static_cast<int>(_level.orders.size())) {
             _won = true;
             return;
         }
-        Push(_frame + kSendOffFrames, Phase::Delay, Kind::SendOff, leaving, 0);
+        Push(_frame + kSendOffFrames, Phase::Delay, Kind::SendOff, 0, 0);
     }
 
     // 500 ms after the order completed (only while customers remain: the last one wins).
-    void SendOff(int leaving) {
-        StartWalk(leaving, kLeaveDistance);
+    void SendOff() {
+        StartWalk(kLeaveDistance);
         _active = _index;
         _activeCount = _level.orders[_active].OrderCount;
         _front = _queueHead;
         for (int c = _queueHead; c < static_cast<int>(_level.orders.size()); ++c) {
-            StartWalk(c, kQueueSpacing);
+            StartWalk(kQueueSpacing);
         }
     }
 
     // The bag closes (a loop of one frame per step, then a wait) before the walk starts.
-    void StartWalk(int customer, double distance) {
-        _walks.push_back({customer, distance});
+    void StartWalk(double distance) {
+        _walks.push_back(distance);
         Push(_frame + BlendFrames(0.35f), Phase::NextFrame, Kind::BagClosed,
              static_cast<int>(_walks.size()) - 1, 0);
     }
@@ -496,7 +489,7 @@ class Run {
     uint32_t _seq = 0;
     std::vector<Event> _events;
     std::vector<Transfer> _transfers;
-    std::vector<Walk> _walks;
+    std::vector<double> _walks; // distances
 };
 
 } // namespace detail
