@@ -20,14 +20,9 @@ using namespace levelcheck;
 
 const std::string kSource = LEVELCHECK_SOURCE_DIR;
 
-// The draft, and the shipped asset once it exists.
+// The shipped map container.
 std::vector<std::string> LevelFiles() {
-    std::vector<std::string> files{kSource + "/tools/levelcheck/levels.json"};
-    std::string asset = kSource + "/assets/Resources/GridMapContainer.json";
-    if (std::filesystem::exists(asset)) {
-        files.push_back(asset);
-    }
-    return files;
+    return {kSource + "/assets/Resources/GridMapContainer.json"};
 }
 
 std::vector<int> PilesOf(const Level& level, const nlohmann::json& cells) {
@@ -74,7 +69,7 @@ TEST(ShippedLevels, EveryLevelCanBeWon) {
 }
 
 TEST(ShippedLevels, StoredWinningTapsWin) {
-    std::vector<Level> levels = LoadLevels(kSource + "/tools/levelcheck/levels.json");
+    std::vector<Level> levels = LoadLevels(kSource + "/assets/Resources/GridMapContainer.json");
     std::ifstream in(kSource + "/tests/data/winning_taps.json");
     ASSERT_TRUE(in) << "tests/data/winning_taps.json is missing: run levelcheck";
     nlohmann::json taps = nlohmann::json::parse(in);

@@ -30,7 +30,7 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string levelsPath = std::string(LEVELCHECK_SOURCE_DIR) + "/tools/levelcheck/levels.json";
+    std::string levelsPath = std::string(LEVELCHECK_SOURCE_DIR) + "/assets/Resources/GridMapContainer.json";
     std::string tapsPath = std::string(LEVELCHECK_SOURCE_DIR) + "/tests/data/winning_taps.json";
     int plays = 1000;
     uint64_t seed = kSeed;

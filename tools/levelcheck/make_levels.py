@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the shipped level designs (levels.json, the map container's draft).
+"""Writes the shipped level designs (assets/Resources/GridMapContainer.json).
 
 Level 1 is drawn by hand for the tutorial; the others come from the table below: board size,
 the customers' colours in queue order, how many piles, how deep, which stack sizes, and how
@@ -110,7 +110,8 @@ def main():
     maps = [tutorial_level()]
     for i, design in enumerate(DESIGNS, start=2):
         maps.append(designed_level(i, design))
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "levels.json")
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources",
+                       "GridMapContainer.json")
     with open(out, "w") as f:
         json.dump({"levelList": maps}, f, indent=1)
         f.write("\n")
