@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "HeadlessFixture.h"
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -395,18 +396,11 @@ TEST_F(PlayerPrefsTest, ReadThatFailsIsReportedAndTheFileLeftAlone) {
 TEST_F(PlayerPrefsTest, FailedSaveIsTriedAgainByTheNextOne) {
     PlayerPrefs::SetString("k", "first");
     ASSERT_TRUE(PlayerPrefs::Save());
-    // A full disk, as far as this process is concerned.
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 8;
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &small);
+    testing_support::FullDisk full;
     PlayerPrefs::SetString("k", "second, longer than the limit");
-    bool saved1 = PlayerPrefs::Save();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_FALSE(saved1);
+    bool saved = PlayerPrefs::Save();
+    full.Release();
+    EXPECT_FALSE(saved);
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_NE(log.Entries().back().message.find("File too large"), std::string::npos);
     EXPECT_EQ(ReadText(File()), R"({"k":"first"})");
