@@ -8,11 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,11 +31,13 @@ void Usage() {
     std::fprintf(stderr, "usage: stackserve [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n");
 }
 
+// False, with the reason printed, when the arguments cannot be used.
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) {
+                std::fprintf(stderr, "stackserve: %s needs a value\n", argv[i]);
                 return false;
             }
             out = argv[++i];
@@ -40,22 +46,55 @@ bool Parse(int argc, char** argv, Options& o) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--frames" && value(v)) {
-            char* end = nullptr;
-            long n = std::strtol(v.c_str(), &end, 10);
-            if (*end != '\0' || n < 0) {
+        } else if (a == "--frames") {
+            if (!value(v)) {
                 return false;
             }
-            o.frames = static_cast<int>(n);
-        } else if (a == "--data-dir" && value(v)) {
+            int n = 0;
+            auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (v.empty() || error != std::errc() || end != v.data() + v.size() || n < 0) {
+                std::fprintf(stderr, "stackserve: --frames needs a whole number from 0 to %d, not \"%s\"\n",
+                             std::numeric_limits<int>::max(), v.c_str());
+                return false;
+            }
+            o.frames = n;
+        } else if (a == "--data-dir") {
+            if (!value(v)) {
+                return false;
+            }
+            if (v.empty()) {
+                std::fprintf(stderr, "stackserve: --data-dir needs a directory, not an empty text\n");
+                return false;
+            }
             o.dataDir = v;
-        } else if (a == "--screenshot" && value(v)) {
+        } else if (a == "--screenshot") {
+            if (!value(v)) {
+                return false;
+            }
             o.screenshot = v;
         } else {
+            std::fprintf(stderr, "stackserve: unknown argument \"%s\"\n", argv[i]);
             return false;
         }
     }
     return true;
+}
+
+// A data directory that exists must be a directory; a missing one is made at the first save.
+bool CheckDataDirectory(const std::string& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            return true;
+        }
+        std::fprintf(stderr, "stackserve: --data-dir %s is not a directory\n", dir.c_str());
+        return false;
+    }
+    if (errno == ENOENT) {
+        return true;
+    }
+    std::fprintf(stderr, "stackserve: --data-dir %s cannot be used: %s\n", dir.c_str(), std::strerror(errno));
+    return false;
 }
 
 int RunHeadless(const Options& o) {
@@ -111,6 +150,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.dataDir.empty()) {
+        if (!CheckDataDirectory(options.dataDir)) {
+            return 2;
+        }
         engine::PlayerPrefs::SetDirectory(options.dataDir);
     }
     if (options.headless) {

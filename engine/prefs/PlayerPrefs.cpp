@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <pwd.h>
+#include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -23,13 +25,23 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "prefs.json";
-constexpr const char* kTempName = "prefs.json.tmp";
+// Each save writes a temporary file of its own, "prefs.json.tmp-XXXXXX" (a crash may leave
+// one behind; whoever holds the directory next removes it).
+constexpr const char* kTempPrefix = "prefs.json.tmp";
 
 struct Store {
     fs::path directory;
     bool directoryChosen = false;
     bool loaded = false;
     std::map<std::string, std::string, std::less<>> values;
+    // The data directory, open and locked while this process uses it; -1 before that.
+    int lockFd = -1;
+    // Another running game holds the directory.
+    bool inUse = false;
+    // Nothing may be written to the directory in this run; the reason was logged once.
+    bool blocked = false;
+    // Keys whose invalid UTF-8 has been reported.
+    std::set<std::string, std::less<>> warnedKeys;
 };
 
 Store& State() {
@@ -37,7 +49,9 @@ Store& State() {
     return store;
 }
 
-std::string ErrorText(int err) { return std::system_category().message(err); }
+std::string ErrorText(int err) {
+    return std::system_category().message(err);
+}
 
 enum class ReadResult { Ok, Missing, Failed };
 
@@ -108,24 +122,81 @@ std::string UtcStamp() {
     return text;
 }
 
-bool Taken(const fs::path& path) {
+// Logs why this run may not write to the data directory; later saves fail without a word.
+void Block(const std::string& message) {
+    State().blocked = true;
+    Log::Error(message);
+}
+
+std::string InUseMessage(const fs::path& dir) {
+    return "PlayerPrefs: the data directory " + dir.string() +
+           " is in use by another running game; nothing will be saved there in this run";
+}
+
+void RemoveStaleTemporaryFiles(const fs::path& dir) {
     std::error_code ec;
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name == kTempPrefix || name.starts_with(std::string(kTempPrefix) + "-")) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+enum class LockResult { Held, NoDirectory, InUse, Failed };
+
+// Opens the directory and takes an advisory lock on it for the life of the process (or until
+// the directory is changed), so that two games never write the same file.
+LockResult LockDirectory(const fs::path& dir, int& err) {
+    Store& s = State();
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return err == ENOENT ? LockResult::NoDirectory : LockResult::Failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        err = errno;
+        if (err == EWOULDBLOCK) {
+            ::close(fd);
+            return LockResult::InUse;
+        }
+        // A file system without locks still saves, as before there were locks.
+        Log::Warning("PlayerPrefs: cannot lock the data directory " + dir.string() + ": " + ErrorText(err) +
+                     "; another game on it would not be noticed");
+    }
+    s.lockFd = fd;
+    RemoveStaleTemporaryFiles(dir);
+    return LockResult::Held;
 }
 
 // Keeps the damaged file for whoever wants to recover it; the store starts empty either way.
+// When it cannot be moved it stays where it is, and nothing is saved over it in this run.
 void MoveAside(const fs::path& file, const std::string& problem) {
     std::string base = file.string() + ".damaged-" + UtcStamp();
     fs::path target = base;
-    for (int n = 1; Taken(target); ++n) {
+    auto keep = [&](const std::string& why) {
+        Block("PlayerPrefs: " + file.string() + " is damaged (" + problem +
+              ") and could not be moved aside (" + why +
+              "); it is left where it is, the store starts empty and nothing will be saved over it in "
+              "this run");
+    };
+    constexpr int kMaxTries = 1000;
+    for (int n = 1;; ++n) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) {
+            if (errno == ENOENT) {
+                break;
+            }
+            return keep("checking " + target.string() + ": " + ErrorText(errno));
+        }
+        if (n > kMaxTries) {
+            return keep("every name up to " + target.string() + " is taken");
+        }
         target = base + "-" + std::to_string(n);
     }
     if (::rename(file.c_str(), target.c_str()) != 0) {
-        int err = errno;
-        Log::Error("PlayerPrefs: " + file.string() + " is damaged (" + problem +
-                   ") and could not be moved to " + target.string() + ": " + ErrorText(err) +
-                   "; starting empty");
-        return;
+        return keep("moving it to " + target.string() + ": " + ErrorText(errno));
     }
     Log::Warning("PlayerPrefs: " + file.string() + " is damaged (" + problem + "); moved it to " +
                  target.string() + " and started empty");
@@ -142,22 +213,45 @@ void EnsureLoaded() {
     if (dir.empty()) {
         return;
     }
+    int err = 0;
+    switch (LockDirectory(dir, err)) {
+    case LockResult::Held:
+    case LockResult::NoDirectory:
+        break;
+    case LockResult::InUse:
+        // Reading is still safe: the other game replaces the file atomically.
+        s.inUse = true;
+        Block(InUseMessage(dir));
+        break;
+    case LockResult::Failed:
+        Block("PlayerPrefs: cannot use the data directory " + dir.string() + ": " + ErrorText(err) +
+              "; the store starts empty and nothing will be saved there in this run");
+        return;
+    }
     fs::path file = dir / kFileName;
     std::string text;
-    int err = 0;
     ReadResult read = ReadFile(file, text, err);
     if (read == ReadResult::Missing) {
         return;
     }
-    std::string problem;
-    std::map<std::string, std::string, std::less<>> values;
+    // A read that fails says nothing about the contents, which may well be fine.
     if (read == ReadResult::Failed) {
-        problem = "it cannot be read: " + ErrorText(err);
-    } else {
-        problem = Parse(text, values);
+        if (!s.blocked) {
+            Block("PlayerPrefs: cannot read " + file.string() + ": " + ErrorText(err) +
+                  "; it is left as it is, the store starts empty and nothing will be saved over it in this "
+                  "run");
+        }
+        return;
     }
+    std::map<std::string, std::string, std::less<>> values;
+    std::string problem = Parse(text, values);
     if (problem.empty()) {
         s.values = std::move(values);
+        return;
+    }
+    if (s.inUse) {
+        Log::Warning("PlayerPrefs: " + file.string() + " is damaged (" + problem +
+                     "); the game that holds the directory deals with it; starting empty");
         return;
     }
     MoveAside(file, problem);
@@ -188,6 +282,36 @@ bool MakeDirectories(const fs::path& dir, fs::path& failed, int& err) {
         }
     }
     return true;
+}
+
+// The JSON text of every value. Text that is not valid UTF-8 is written with the bad bytes
+// replaced, and its key is named in one warning.
+std::string Serialize() {
+    Store& s = State();
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : s.values) {
+        json[key] = value;
+    }
+    try {
+        return json.dump();
+    } catch (const nlohmann::json::type_error&) {
+    }
+    for (const auto& [key, value] : s.values) {
+        if (s.warnedKeys.contains(key)) {
+            continue;
+        }
+        try {
+            (void)nlohmann::json(key).dump();
+            (void)nlohmann::json(value).dump();
+        } catch (const nlohmann::json::type_error&) {
+            std::string shown =
+                nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            Log::Warning("PlayerPrefs: the value under " + shown +
+                         " is not valid UTF-8; it is saved with the invalid bytes replaced");
+            s.warnedKeys.insert(key);
+        }
+    }
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace
@@ -230,42 +354,58 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Save() {
     EnsureLoaded();
+    Store& s = State();
     const fs::path& dir = Directory();
     if (dir.empty()) {
         Log::Error("PlayerPrefs: cannot save: no data directory (HOME is not set; pass --data-dir)");
         return false;
     }
+    if (s.blocked) {
+        return false;
+    }
     fs::path file = dir / kFileName;
-    fs::path temp = dir / kTempName;
     auto fail = [&](const std::string& step, const fs::path& path, int err) {
         Log::Error("PlayerPrefs: cannot save " + file.string() + ": " + step + " " + path.string() + ": " +
                    ErrorText(err));
         return false;
     };
 
-    std::string text;
-    try {
-        nlohmann::json json = nlohmann::json::object();
-        for (const auto& [key, value] : State().values) {
-            json[key] = value;
-        }
-        text = json.dump();
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("PlayerPrefs: cannot save " + file.string() + ": " + e.what());
-        return false;
-    }
+    std::string text = Serialize();
 
     fs::path failed;
     int err = 0;
     if (!MakeDirectories(dir, failed, err)) {
         return fail("creating", failed, err);
     }
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        return fail("opening", temp, errno);
+    if (s.lockFd < 0) {
+        // The directory was not there when the store was read.
+        switch (LockDirectory(dir, err)) {
+        case LockResult::Held:
+            break;
+        case LockResult::InUse:
+            s.inUse = true;
+            Block(InUseMessage(dir));
+            return false;
+        case LockResult::NoDirectory:
+        case LockResult::Failed:
+            return fail("opening the directory", dir, err);
+        }
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) == 0) {
+            Block("PlayerPrefs: " + file.string() +
+                  " was written by another game after this one started; nothing will be saved over it in "
+                  "this run");
+            return false;
+        }
     }
-    // A temporary file left by a crash keeps its old mode through O_TRUNC.
-    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    std::string tempName = (dir / kTempPrefix).string() + "-XXXXXX";
+    int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    fs::path temp = tempName;
+    if (fd < 0) {
+        return fail("creating", temp, errno);
+    }
+    // mkostemp makes the file 0600.
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -281,17 +421,15 @@ bool PlayerPrefs::Save() {
         return fail("renaming", temp, err);
     }
     // Without this the rename itself may not survive a power cut.
-    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
-        return fail("opening the directory", dir, errno);
-    }
-    ok = ::fsync(dirFd) == 0;
-    err = errno;
-    ::close(dirFd);
-    if (!ok) {
-        return fail("flushing the directory", dir, err);
+    if (::fsync(s.lockFd) != 0) {
+        return fail("flushing the directory", dir, errno);
     }
     return true;
+}
+
+bool PlayerPrefs::InUseElsewhere() {
+    EnsureLoaded();
+    return State().inUse;
 }
 
 void PlayerPrefs::SetDirectory(std::filesystem::path directory) {
@@ -300,6 +438,14 @@ void PlayerPrefs::SetDirectory(std::filesystem::path directory) {
     s.directoryChosen = true;
     s.loaded = false;
     s.values.clear();
+    if (s.lockFd >= 0) {
+        // Closing is enough: a copy inherited by a child process does not unlock it.
+        ::close(s.lockFd);
+        s.lockFd = -1;
+    }
+    s.inUse = false;
+    s.blocked = false;
+    s.warnedKeys.clear();
 }
 
 const std::filesystem::path& PlayerPrefs::Directory() {

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <set>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -28,6 +29,9 @@ struct ResourceCache {
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets;
     std::map<std::string, GameObject*, std::less<>> templates;
     std::map<const GameObject*, std::string> templatePaths;
+    // Load failures already logged: a second load of the same broken asset tries again but
+    // does not log the same line again.
+    std::set<std::string, std::less<>> reported;
 };
 
 fs::path& RootPath() {
@@ -152,27 +156,39 @@ bool Resources::Resolve(std::string_view name, std::string_view extension, std::
     return true;
 }
 
+void Resources::ReportLoadFailure(const std::string& message) {
+    if (Cache().reported.insert(message).second) {
+        Log::Error(message);
+    }
+}
+
 bool Resources::ReadJson(const std::filesystem::path& file, nlohmann::json& out) {
     std::error_code ec;
     if (!fs::exists(file, ec)) {
-        Log::Error("Resources: cannot load " + file.string() + ": the file does not exist");
+        ReportLoadFailure("Resources: cannot load " + file.string() + ": the file does not exist");
         return false;
     }
     if (!fs::is_regular_file(file, ec)) {
-        Log::Error("Resources: cannot load " + file.string() + ": it is not a regular file");
+        ReportLoadFailure("Resources: cannot load " + file.string() + ": it is not a regular file");
         return false;
     }
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in || !text) {
-        Log::Error("Resources: cannot load " + file.string() + ": the file cannot be read");
+    std::string text;
+    if (in) {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!in || in.bad()) {
+        ReportLoadFailure("Resources: cannot load " + file.string() + ": the file cannot be read");
+        return false;
+    }
+    if (text.empty()) {
+        ReportLoadFailure("Resources: cannot load " + file.string() + ": the file is empty");
         return false;
     }
     try {
-        out = nlohmann::json::parse(text.str());
+        out = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        Log::Error("Resources: " + file.string() + " is not valid JSON: " + e.what());
+        ReportLoadFailure("Resources: " + file.string() + " is not valid JSON: " + e.what());
         return false;
     }
     return true;

@@ -3,7 +3,8 @@
 // root without extension ("UI/Panel/Menu"); a name that is empty, absolute, has a ".." segment,
 // a backslash or a NUL, or resolves outside the root is refused with an error.
 // Loaded assets are kept by the current Application and live as long as it does; a failed
-// load logs one error naming the file and returns null (it never throws).
+// load logs one error naming the file and returns null (it never throws). A failed load is
+// tried again by the next call, which logs nothing when it fails the same way.
 // Meshes and sprites that content code builds are registered by name, so that data assets
 // can refer to them the way they refer to templates.
 #include "engine/core/Log.h"
@@ -51,7 +52,7 @@ public:
         try {
             json.get_to(*value);
         } catch (const std::exception& e) {
-            Log::Error("Resources: " + file.string() + " does not hold the expected data: " + e.what());
+            ReportLoadFailure("Resources: " + file.string() + " does not hold the expected data: " + e.what());
             return nullptr;
         }
         T* raw = value.get();
@@ -108,6 +109,8 @@ private:
     // Checks the name and gives the file it stands for; logs and returns false when refused.
     static bool Resolve(std::string_view name, std::string_view extension, std::filesystem::path& file);
     static bool ReadJson(const std::filesystem::path& file, nlohmann::json& out);
+    // Logs the error unless this Application has logged the same one already.
+    static void ReportLoadFailure(const std::string& message);
     // Names (folder/stem) of the JSON files directly in the folder, sorted.
     static std::vector<std::string> ListJson(std::string_view folder);
     static void* FindCached(std::type_index type, const std::filesystem::path& file);

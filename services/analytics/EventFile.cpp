@@ -15,6 +15,11 @@ std::filesystem::path EventFile::Path() const {
 }
 
 void EventFile::Append(std::string_view jsonLine) {
+    // The game that holds the data directory keeps the record; that this one does not was
+    // reported when the directory was found in use.
+    if (engine::PlayerPrefs::InUseElsewhere()) {
+        return;
+    }
     const std::filesystem::path path = Path();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);

@@ -1,7 +1,8 @@
 #pragma once
 // Appends one JSON object per line to <data dir>/analytics/<service>.jsonl, the record the
 // analytics stand-ins keep of every event they receive. The data directory is the stored
-// preferences' directory (engine::PlayerPrefs::Directory()).
+// preferences' directory (engine::PlayerPrefs::Directory()); nothing is written while another
+// running game holds it.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -1,19 +1,27 @@
+#include "FullDisk.h"
 #include "HeadlessFixture.h"
 
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <optional>
+#include <poll.h>
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -58,7 +66,7 @@ std::vector<fs::path> DamagedFiles(const fs::path& dir) {
 } // namespace
 
 class PlayerPrefsTest : public testing_support::HeadlessFixture {
-protected:
+  protected:
     PlayerPrefsTest() {
         std::string pattern = (fs::temp_directory_path() / "stackserve-prefs-XXXXXX").string();
         base = mkdtemp(pattern.data());
@@ -181,15 +189,229 @@ TEST_F(PlayerPrefsTest, SaveFailureIsReportedWithPathAndReason) {
     EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
 }
 
-TEST_F(PlayerPrefsTest, ValueThatCannotBeWrittenFailsTheSaveAndKeepsTheFile) {
+TEST_F(PlayerPrefsTest, InvalidUtf8IsSavedReplacedWithOneWarningNamingTheKey) {
     PlayerPrefs::SetString("k", "stored");
+    PlayerPrefs::SetString("bad", "not UTF-8: \xFF\xFE!");
     ASSERT_TRUE(PlayerPrefs::Save());
-    const auto stored = ReadText(File());
-    PlayerPrefs::SetString("k", "not UTF-8: \xFF\xFE");
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_NE(log.Entries().back().message.find("\"bad\""), std::string::npos)
+        << log.Entries().back().message;
+
+    // Later saves still work, and the same key is not reported again.
+    PlayerPrefs::SetString("k", "changed");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+
+    PlayerPrefs::SetDirectory(dir);
+    EXPECT_EQ(PlayerPrefs::GetString("k"), "changed");
+    EXPECT_EQ(PlayerPrefs::GetString("bad"), "not UTF-8: \xEF\xBF\xBD\xEF\xBF\xBD!");
+}
+
+namespace {
+
+// Runs the check in a child process and gives what it returned, or a note when it did not
+// answer within the time (a hang is a fault too) or died.
+std::string RunInChild(const std::function<std::string()>& check, std::chrono::seconds limit) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        return "pipe failed";
+    }
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        return "fork failed";
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string result = check();
+        ssize_t ignored = ::write(fds[1], result.data(), result.size());
+        (void)ignored;
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string result;
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    bool timedOut = false;
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd p{fds[0], POLLIN, 0};
+        int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            timedOut = ready == 0;
+            break;
+        }
+        char buffer[512];
+        ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        result.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fds[0]);
+    if (timedOut) {
+        ::kill(pid, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (timedOut) {
+        return "the child did not answer within " + std::to_string(limit.count()) + " s";
+    }
+    if (!WIFEXITED(status)) {
+        return "the child died (status " + std::to_string(status) + ")";
+    }
+    return result;
+}
+
+} // namespace
+
+TEST_F(PlayerPrefsTest, UnsearchableDirectoryIsReportedOnceAndLeftAlone) {
+    const std::string stored = R"({"k":"kept"})";
+    fs::create_directories(dir);
+    WriteText(File(), stored);
+    // Only the data directory itself is closed.
+    ::chmod(base.c_str(), 0755);
+    ::chmod(dir.c_str(), 0700);
+    const bool asRoot = ::geteuid() == 0;
+    if (!asRoot) {
+        ::chmod(dir.c_str(), 0);
+    }
+    std::string result = RunInChild(
+        [&]() -> std::string {
+            // Root may search anything: the check runs as a user of its own.
+            if (asRoot && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                return std::string("skip: cannot change to an unprivileged user: ") + std::strerror(errno);
+            }
+            if (::access(dir.c_str(), X_OK) == 0) {
+                return "skip: this process may search a directory that is closed to it";
+            }
+            log.Clear();
+            PlayerPrefs::SetDirectory(dir);
+            std::string wrong;
+            if (PlayerPrefs::GetString("k", "fallback") != "fallback") {
+                wrong += "a value was read; ";
+            }
+            PlayerPrefs::SetString("k", "new");
+            if (PlayerPrefs::Save()) {
+                wrong += "the save succeeded; ";
+            }
+            if (log.Count(LogLevel::Error) + log.Count(LogLevel::Warning) != 1) {
+                wrong += std::to_string(log.Entries().size()) + " log lines; ";
+            } else if (log.Entries().back().message.find(dir.string()) == std::string::npos) {
+                wrong += "the error does not name the directory: " + log.Entries().back().message;
+            }
+            return wrong.empty() ? "ok" : wrong;
+        },
+        std::chrono::seconds(10));
+    ::chmod(dir.c_str(), 0700);
+    if (result.starts_with("skip: ")) {
+        GTEST_SKIP() << result.substr(6);
+    }
+    EXPECT_EQ(result, "ok");
+    EXPECT_EQ(ReadText(File()), stored);
+    EXPECT_TRUE(DamagedFiles(dir).empty());
+}
+
+namespace {
+
+// Occupies every free file descriptor until released.
+class FileDescriptorsExhausted {
+  public:
+    FileDescriptorsExhausted() {
+        ::getrlimit(RLIMIT_NOFILE, &_saved);
+        rlimit lower = _saved;
+        lower.rlim_cur = std::min<rlim_t>(_saved.rlim_cur, 64);
+        ::setrlimit(RLIMIT_NOFILE, &lower);
+        for (int fd; (fd = ::dup(0)) >= 0;) {
+            _fds.push_back(fd);
+        }
+    }
+    ~FileDescriptorsExhausted() { Release(); }
+    void Release() {
+        for (int fd : _fds) {
+            ::close(fd);
+        }
+        _fds.clear();
+        ::setrlimit(RLIMIT_NOFILE, &_saved);
+    }
+
+  private:
+    rlimit _saved{};
+    std::vector<int> _fds;
+};
+
+} // namespace
+
+TEST_F(PlayerPrefsTest, ReadThatFailsIsReportedAndTheFileLeftAlone) {
+    const std::string stored = R"({"k":"kept"})";
+    fs::create_directories(dir);
+
+    // A directory where the file should be: it opens, but does not read.
+    fs::create_directories(File());
+    WriteText(File() / "inside", "x");
+    log.Clear();
+    PlayerPrefs::SetDirectory(dir);
+    EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+    PlayerPrefs::SetString("k", "new");
+    EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_FALSE(PlayerPrefs::Save());
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-    EXPECT_NE(log.Entries().back().message.find(File().string()), std::string::npos);
+    EXPECT_NE(log.Entries().back().message.find(File().string() + ": Is a directory"), std::string::npos)
+        << log.Entries().back().message;
+    EXPECT_TRUE(fs::is_directory(File()));
+    EXPECT_EQ(ReadText(File() / "inside"), "x");
+    EXPECT_TRUE(DamagedFiles(dir).empty());
+    fs::remove_all(File());
+
+    // A passing shortage: the next run reads the file as it was.
+    WriteText(File(), stored);
+    log.Clear();
+    {
+        FileDescriptorsExhausted exhausted;
+        PlayerPrefs::SetDirectory(dir);
+        bool has = PlayerPrefs::HasKey("k");
+        exhausted.Release();
+        EXPECT_FALSE(has);
+    }
+    PlayerPrefs::SetString("k", "new");
+    EXPECT_FALSE(PlayerPrefs::Save());
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    const std::string& error = log.Entries().back().message;
+    EXPECT_NE(error.find(dir.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("Too many open files"), std::string::npos) << error;
     EXPECT_EQ(ReadText(File()), stored);
+    EXPECT_TRUE(DamagedFiles(dir).empty());
+
+    PlayerPrefs::SetDirectory(dir);
+    EXPECT_EQ(PlayerPrefs::GetString("k"), "kept");
+}
+
+TEST_F(PlayerPrefsTest, FailedSaveIsTriedAgainByTheNextOne) {
+    PlayerPrefs::SetString("k", "first");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    testing_support::FullDisk full;
+    PlayerPrefs::SetString("k", "second, longer than the limit");
+    bool saved = PlayerPrefs::Save();
+    full.Release();
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_NE(log.Entries().back().message.find("File too large"), std::string::npos);
+    EXPECT_EQ(ReadText(File()), R"({"k":"first"})");
+
+    PlayerPrefs::SetString("k", "third");
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetDirectory(dir);
+    EXPECT_EQ(PlayerPrefs::GetString("k"), "third");
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        EXPECT_EQ(entry.path().filename(), "prefs.json") << "left behind: " << entry.path();
+    }
 }
 
 TEST(PlayerPrefsDefaults, DefaultDirectoryFollowsTheEnvironment) {
@@ -208,7 +430,7 @@ TEST(PlayerPrefsDefaults, DefaultDirectoryFollowsTheEnvironment) {
     const auto home = keep("HOME");
 
     struct Case {
-        const char* xdg;  // null: unset
+        const char* xdg; // null: unset
         const char* home;
         fs::path expected;
     };
@@ -242,7 +464,7 @@ TEST_F(PlayerPrefsTest, KillDuringSaveLeavesOldOrNewContents) {
     constexpr int kRounds = 220;
     std::mt19937 rng(20240611);
     std::uniform_int_distribution<int> pauseMicros(200, 4000);
-    std::string previous;  // what the file held after the last round; empty before any save
+    std::string previous; // what the file held after the last round; empty before any save
 
     for (int round = 0; round < kRounds; ++round) {
         int fds[2];
@@ -313,4 +535,118 @@ TEST_F(PlayerPrefsTest, KillDuringSaveLeavesOldOrNewContents) {
     }
     EXPECT_TRUE(DamagedFiles(dir).empty());
     EXPECT_EQ(Mode(File()), 0600u);
+}
+
+TEST_F(PlayerPrefsTest, SecondGameOnTheDirectoryIsToldItIsInUseAndWritesNothing) {
+    PlayerPrefs::SetString("k", "first");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const auto stored = ReadText(File());
+    // This process lets go of the directory; the other game takes it.
+    PlayerPrefs::SetDirectory(base / "elsewhere");
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        ::close(ready[0]);
+        ::close(done[1]);
+        PlayerPrefs::SetDirectory(dir);
+        char byte = PlayerPrefs::HasKey("k") ? 'y' : 'n';
+        ssize_t n = ::write(ready[1], &byte, 1);
+        n = ::read(done[0], &byte, 1); // until the parent is done
+        ::_exit(n < 0 ? 1 : 0);
+    }
+    ::close(ready[1]);
+    ::close(done[0]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'y');
+
+    log.Clear();
+    PlayerPrefs::SetDirectory(dir);
+    EXPECT_EQ(PlayerPrefs::GetString("k"), "first") << "reading is still allowed";
+    EXPECT_TRUE(PlayerPrefs::InUseElsewhere());
+    PlayerPrefs::SetString("k", "second");
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::Save());
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    const std::string& error = log.Entries().back().message;
+    EXPECT_NE(error.find("data directory " + dir.string() + " is in use"), std::string::npos) << error;
+    EXPECT_EQ(ReadText(File()), stored);
+
+    ::close(done[1]);
+    ::close(ready[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    // Once the other game has ended, the next run writes again.
+    PlayerPrefs::SetDirectory(dir);
+    EXPECT_FALSE(PlayerPrefs::InUseElsewhere());
+    PlayerPrefs::SetString("k", "third");
+    EXPECT_TRUE(PlayerPrefs::Save());
+}
+
+TEST_F(PlayerPrefsTest, TwoGamesSavingWithKillsLeaveOneWholeDocument) {
+    constexpr int kRounds = 200;
+    std::mt19937 rng(20240612);
+    std::uniform_int_distribution<int> pauseMicros(300, 4000);
+    std::uniform_int_distribution<int> gapMicros(0, 500);
+    std::string previous;
+
+    // A value is a document of writer `id` (two per round) when it is ValueFor(id, i).
+    auto written = [](const std::string& value, int firstId) {
+        unsigned id = 0;
+        unsigned i = 0;
+        if (std::sscanf(value.c_str(), "value-%u-%u", &id, &i) != 2) {
+            return false;
+        }
+        return (static_cast<int>(id) == firstId || static_cast<int>(id) == firstId + 1) &&
+               value == ValueFor(id, i);
+    };
+
+    for (int round = 0; round < kRounds; ++round) {
+        pid_t games[2];
+        for (int g = 0; g < 2; ++g) {
+            games[g] = ::fork();
+            ASSERT_GE(games[g], 0);
+            if (games[g] == 0) {
+                PlayerPrefs::SetDirectory(dir);
+                for (uint32_t i = 0;; ++i) {
+                    PlayerPrefs::SetString("key", ValueFor(round * 2 + g, i));
+                    PlayerPrefs::Save();
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros(rng)));
+        int first = round % 2;
+        ::kill(games[first], SIGKILL);
+        std::this_thread::sleep_for(std::chrono::microseconds(gapMicros(rng)));
+        ::kill(games[1 - first], SIGKILL);
+        for (pid_t game : games) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(game, &status, 0), game);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "a game stopped on its own in round " << round;
+        }
+
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::optional<std::string> text = ReadText(File());
+        if (!text) {
+            ASSERT_TRUE(previous.empty()) << "the file vanished";
+            continue;
+        }
+        nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+        ASSERT_TRUE(json.is_object() && json.size() == 1 && json.contains("key") && json["key"].is_string())
+            << "not one whole document: " << text->size() << " bytes starting " << text->substr(0, 40);
+        std::string value = json["key"].get<std::string>();
+        ASSERT_TRUE(value == previous || written(value, round * 2))
+            << "unexpected value starting " << value.substr(0, 24);
+        previous = value;
+    }
+    EXPECT_TRUE(DamagedFiles(dir).empty());
+    int temporary = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        temporary += entry.path().filename().string().starts_with("prefs.json.tmp");
+    }
+    EXPECT_LE(temporary, 1) << "temporary files left by killed saves are cleared";
 }

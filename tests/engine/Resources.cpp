@@ -178,6 +178,7 @@ TEST_F(ResourcesTest, BadAssetsLogOneErrorNamingTheFile) {
     };
     const Case cases[] = {
         {"missing", nullptr, "does not exist"},
+        {"empty", "", ": the file is empty"},
         {"malformed", R"({"title": "x", "count": )", "is not valid JSON"},
         {"wrong type", R"({"title": "x", "count": "three"})", "does not hold the expected data"},
         {"missing field", R"({"title": "x"})", "does not hold the expected data"},
@@ -197,6 +198,10 @@ TEST_F(ResourcesTest, BadAssetsLogOneErrorNamingTheFile) {
         EXPECT_NE(message.find((root / (name + ".json")).string()), std::string::npos) << message;
         EXPECT_NE(message.find(c.fragment), std::string::npos) << message;
     }
+    // The same failure again is not logged again.
+    log.Clear();
+    EXPECT_EQ(Resources::Load<Tuning>("Bad/asset2"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     // A failed load is not kept: once the file is fixed it loads.
     WriteAsset("Bad/asset0", R"({"title": "fixed", "count": 1})");
     ASSERT_NE(Resources::Load<Tuning>("Bad/asset0"), nullptr);

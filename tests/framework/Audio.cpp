@@ -296,6 +296,19 @@ TEST_F(Audio, RepeatedIdIsReportedAndHoldsStartUp) {
     EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "AudioData without an Id"));
 }
 
+TEST_F(Audio, EntryWithoutAClipIsReportedAndPlaysNothing) {
+    WriteContainer("A.json", R"({"AudioDataList": [{"Id": "Beep", "Clip": "Sounds/ExampleSound"},
+                                                  {"Id": "Silent"}, {"Id": "Empty", "Clip": null}]})");
+    Start();
+    EXPECT_TRUE(Registered());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "AudioData \"Silent\" has no Clip"));
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "AudioData \"Empty\" has no Clip"));
+    log.Clear();
+    GameInstaller::Instance()->SystemLocator().AudioManager()->PlaySound("Silent");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
 TEST(AudioProviderFactoryTest, NothingForAValueWithoutPrototype) {
     EXPECT_EQ(AudioProviderFactory::Create(static_cast<AudioProviderEnums>(1)), nullptr);
 }

@@ -1,6 +1,7 @@
 // The data manager over the stored-preferences provider: first start, save and reload,
 // and a stored text that does not read as a document.
 #include "game/framework/data/DataManager.h"
+#include "FullDisk.h"
 #include "HeadlessFixture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/framework/data/DataProviderFactory.h"
@@ -110,6 +111,26 @@ TEST_F(DataManagerTest, UnreadableTextIsKeptAsideOnceAndNeverOverwritten) {
     EXPECT_EQ(PlayerPrefs::GetString("PlayerPrefsData.key.unreadable"), "{\"State\":{\"CurrentLevel\":");
     EXPECT_EQ(PlayerPrefs::GetString("PlayerPrefsData.key.unreadable.2"), "[]");
     EXPECT_TRUE(PlayerPrefs::HasKey(Key));
+}
+
+TEST_F(DataManagerTest, FailedSaveIsReportedAndTheNextOneWritesTheLatestDocument) {
+    DataManager& data = Start();
+    StateMap& state = *data.GetData<StateMap>(GameDataType::State);
+    state["CurrentLevel"] = 1;
+    ASSERT_TRUE(data.SaveData());
+
+    testing_support::FullDisk full;
+    state["CurrentLevel"] = 2;
+    bool saved = data.SaveData();
+    full.Release();
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+
+    state["CurrentLevel"] = 3;
+    EXPECT_TRUE(data.SaveData());
+    Restart();
+    EXPECT_NE(PlayerPrefs::GetString(Key).find(R"("State":{"CurrentLevel":3})"), std::string::npos)
+        << PlayerPrefs::GetString(Key);
 }
 
 TEST(DataProviders, FactoryKnowsOnlyTheStoredPreferencesProvider) {

@@ -177,6 +177,29 @@ TEST_F(StartUp, WaitForManagerContinuesInTheFrameTheManagerIsRegisteredNeverWith
     EXPECT_TRUE(audio.IsCompleted());
 }
 
+TEST_F(StartUp, ManagerWaitingForOneThatIsNotListedIsOneErrorNamingBoth) {
+    struct Case {
+        std::vector<ManagerEnums> managers;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{ManagerEnums::SettingManager}, "SettingManager waits for DataManager, which"},
+        {{ManagerEnums::DataManager, ManagerEnums::AudioManager}, "AudioManager waits for SettingManager, which"},
+        {{ManagerEnums::HapticManager, ManagerEnums::DataManager}, "HapticManager waits for SettingManager, which"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        app = std::make_unique<engine::Application>(&clock);
+        log.Clear();
+        GameInstaller* installer = Create(c.managers);
+        Steps(30);
+        EXPECT_EQ(gameReady, 0);
+        EXPECT_FALSE(installer->InitializingManagers().empty());
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.ContainsPart(LogLevel::Error, c.error));
+    }
+}
+
 TEST_F(StartUp, ListedEventManagerIsOneErrorAndEndsThePass) {
     GameInstaller* installer =
         Create({ManagerEnums::DataManager, ManagerEnums::EventManager, ManagerEnums::LevelManager});

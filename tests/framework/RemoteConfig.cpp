@@ -99,12 +99,25 @@ TEST_F(RemoteConfig, MissingAssetWarnsTwicePerProviderAndServesEmptyValues) {
     EXPECT_EQ(log.Count(LogLevel::Warning, MissingWarning), 6u);
 }
 
-TEST_F(RemoteConfig, MalformedAssetIsReportedAndTreatedAsMissing) {
-    WriteAsset(R"({"StartLoopLevelIndex": "three"})");
-    auto provider = Create();
-    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "LocalConfigData.json"));
-    EXPECT_EQ(log.Count(LogLevel::Warning, MissingWarning), 4u);
-    EXPECT_EQ(provider->GetInt(RemoteConfigTypes::StartLoopLevelIndex, 5), 0);
+TEST_F(RemoteConfig, MalformedAssetIsReportedOnceAndServesEmptyValues) {
+    const char* malformed[] = {
+        R"({"StartLoopLevelIndex": "three"})",
+        R"({"StartLoopLevelIndex": 1e300})",
+        R"({"StartLoopLevelIndex": 3000000000})",
+        R"({"StartLoopLevelIndex": 2.5})",
+    };
+    for (const char* text : malformed) {
+        SCOPED_TRACE(text);
+        app = std::make_unique<engine::Application>(&clock);
+        log.Clear();
+        WriteAsset(text);
+        auto provider = Create();
+        Create();
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "LocalConfigData.json"));
+        EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "StartLoopLevelIndex"));
+        EXPECT_EQ(provider->GetInt(RemoteConfigTypes::StartLoopLevelIndex, 5), 0);
+    }
 }
 
 TEST(RemoteConfigTypesExtensionsTest, NamesTwoKeysAndRefusesTheThird) {

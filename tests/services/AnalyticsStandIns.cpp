@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -149,6 +151,38 @@ TEST_F(AnalyticsStandIns, UnwritableDirectoryIsLoggedOnceAndEventsStillKept) {
     FirebaseAnalytics::LogEvent("b", {});
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
     EXPECT_EQ(FirebaseAnalytics::RecentEvents().size(), 2u);
+}
+
+TEST_F(AnalyticsStandIns, NothingIsWrittenWhileAnotherGameHoldsTheDirectory) {
+    std::filesystem::create_directories(dir);
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    engine::PlayerPrefs::SetDirectory(dir.parent_path());
+    pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        engine::PlayerPrefs::SetDirectory(dir);
+        char byte = engine::PlayerPrefs::InUseElsewhere() ? 'y' : 'n';
+        ssize_t n = ::write(ready[1], &byte, 1);
+        n = ::read(done[0], &byte, 1);
+        ::_exit(n < 0 ? 1 : 0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'n');
+    engine::PlayerPrefs::SetDirectory(dir);
+    FirebaseAnalytics::LogEvent("a", {});
+    EXPECT_EQ(FirebaseAnalytics::RecentEvents().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "analytics"));
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "is in use"));
+    ASSERT_EQ(::write(done[1], "x", 1), 1);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) {
+        ::close(fd);
+    }
 }
 
 static_assert(!engine::Platform::IsIOS());

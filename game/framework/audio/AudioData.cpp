@@ -1,5 +1,6 @@
 #include "game/framework/audio/AudioData.h"
 
+#include "engine/resources/AssetValues.h"
 #include "engine/resources/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -8,12 +9,19 @@ void from_json(const nlohmann::json& json, AudioData& data) {
     data.Id = json.value("Id", std::string());
     data.IsMusic = json.value("IsMusic", false);
     data.IsLoop = json.value("IsLoop", false);
-    data.Pitch = json.value("Pitch", 1.0f);
+    data.Pitch = engine::AssetFloat(json, "Pitch", 1.0f);
     data.Clip.reset();
-    if (auto it = json.find("Clip"); it != json.end() && it->is_string()) {
-        const std::filesystem::path path = engine::Resources::PathOf(it->get<std::string>(), ".wav");
-        if (!path.empty()) {
-            data.Clip = engine::AudioClip::Load(path.string());
-        }
+    auto it = json.find("Clip");
+    if (it == json.end() || it->is_null()) {
+        engine::Log::Error("AudioData \"" + data.Id + "\" has no Clip; it plays nothing");
+        return;
+    }
+    if (!it->is_string()) {
+        throw engine::AssetValueError("Clip of AudioData \"" + data.Id + "\": " + it->dump() +
+                                      " is not a resource name");
+    }
+    const std::filesystem::path path = engine::Resources::PathOf(it->get<std::string>(), ".wav");
+    if (!path.empty()) {
+        data.Clip = engine::AudioClip::Load(path.string());
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One playable audio entry of an AudioContainer asset. In the asset, Clip is the resource
-// name of a WAV file ("Sounds/ExampleSound"); a clip that cannot be loaded is reported and
-// left empty, so the entry plays nothing.
+// name of a WAV file ("Sounds/ExampleSound"); a clip that is missing or cannot be loaded is
+// reported and left empty, so the entry plays nothing.
 #include "engine/audio/AudioClip.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -20,7 +20,7 @@ void AudioManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onRead
 }
 
 engine::Task<void> AudioManager::InitializeAsync(GameInstaller& gameInstaller, ReadyCallback onReady) {
-    co_await WaitForManager(ManagerEnums::SettingManager);
+    co_await WaitForManager(ManagerEnums::SettingManager, "AudioManager");
     _audioProvider = AudioProviderFactory::Create(gameInstaller.Customizer.AudioProvider);
     if (!_audioProvider) {
         LogMissingProvider(ManagerEnums::AudioManager, gameInstaller.Customizer.AudioProvider);

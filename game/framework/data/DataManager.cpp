@@ -27,9 +27,9 @@ engine::Task<void> DataManager::InitializeAsync(GameInstaller& gameInstaller, Re
     onReady();
 }
 
-void DataManager::SaveData() {
+bool DataManager::SaveData() {
     IData& data = Data();
-    _dataProvider->SaveAll(data);
+    return _dataProvider->SaveAll(data);
 }
 
 IData& DataManager::Data() const {

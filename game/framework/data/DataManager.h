@@ -30,8 +30,9 @@ public:
     void SetData(GameDataType key, const T& value) {
         Data().SetData(key, value);
     }
-    // Writes the whole document, whatever changed.
-    void SaveData();
+    // Writes the whole document, whatever changed. False when it could not be written (the
+    // reason is logged); nothing is lost from memory, and the next save writes it all again.
+    bool SaveData();
     DataPart GetData(GameDataType key) { return Data().GetData(key); }
     IData* GetDataObject() const { return _data.get(); }
 

@@ -15,6 +15,8 @@ public:
     // The argument plays no part; the result is the loaded or a fresh document.
     virtual engine::Task<std::unique_ptr<IData>> Load(IData* data) = 0;
     virtual engine::Task<std::unique_ptr<IData>> LoadAll(IData* data) = 0;
-    virtual void Save(IData& data) = 0;
-    virtual void SaveAll(IData& data) = 0;
+    // False when the document could not be written (the failure is logged); the next save
+    // writes the whole document again.
+    virtual bool Save(IData& data) = 0;
+    virtual bool SaveAll(IData& data) = 0;
 };

@@ -44,7 +44,7 @@ std::unique_ptr<IData> PlayerPrefsDataProvider::ReadStored() {
     return std::make_unique<GameData>();
 }
 
-void PlayerPrefsDataProvider::Save(IData& data) {
+bool PlayerPrefsDataProvider::Save(IData& data) {
     engine::PlayerPrefs::SetString(_dataKey, JsonHelper::ToJson(dynamic_cast<const GameData&>(data)));
-    engine::PlayerPrefs::Save();
+    return engine::PlayerPrefs::Save();
 }

@@ -17,8 +17,8 @@ public:
     std::unique_ptr<IDataProvider> CreateSelf() const override;
     engine::Task<std::unique_ptr<IData>> Load(IData* data) override;
     engine::Task<std::unique_ptr<IData>> LoadAll(IData* data) override;
-    void Save(IData& data) override;
-    void SaveAll(IData& data) override { Save(data); }
+    bool Save(IData& data) override;
+    bool SaveAll(IData& data) override { return Save(data); }
 
 private:
     std::unique_ptr<IData> ReadStored();

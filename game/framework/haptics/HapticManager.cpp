@@ -23,7 +23,7 @@ void HapticManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onRea
 }
 
 engine::Task<void> HapticManager::InitializeAsync(GameInstaller& gameInstaller, ReadyCallback onReady) {
-    co_await WaitForManager(ManagerEnums::SettingManager);
+    co_await WaitForManager(ManagerEnums::SettingManager, "HapticManager");
     _hapticProvider = HapticProviderFactory::Create(gameInstaller.Customizer.HapticProvider);
     if (!_hapticProvider) {
         LogMissingProvider(ManagerEnums::HapticManager, gameInstaller.Customizer.HapticProvider);

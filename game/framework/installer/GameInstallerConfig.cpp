@@ -1,10 +1,11 @@
 #include "game/framework/installer/GameInstallerConfig.h"
 
+#include "engine/resources/AssetValues.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,14 +13,9 @@
 
 namespace {
 
+// An enumeration value given by number.
 std::int32_t ReadInt32(const nlohmann::json& value, const std::string& what) {
-    if (value.is_number_integer()) {
-        auto n = value.get<std::int64_t>();
-        if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max()) {
-            return static_cast<std::int32_t>(n);
-        }
-    }
-    throw std::invalid_argument(what + ": " + value.dump() + " is not a member name or a 32-bit number");
+    return engine::AssetInt32(value, what);
 }
 
 template <typename E> E ReadProvider(const nlohmann::json& value, const std::string& field) {

@@ -1,13 +1,20 @@
 #include "game/framework/pool/PoolContainer.h"
 
+#include "engine/resources/AssetValues.h"
+
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <stdexcept>
 
 void from_json(const nlohmann::json& j, PoolData& data) {
     j.at("Id").get_to(data.Id);
     j.at("Prefab").get_to(data.Prefab);
-    data.InitialCount = j.value("InitialCount", 0);
+    const std::string pool = "pool \"" + data.Id + "\" ";
+    data.InitialCount = 0;
+    if (auto count = j.find("InitialCount"); count != j.end()) {
+        data.InitialCount = engine::AssetInt32(*count, pool + "InitialCount");
+    }
     data.Tag = PoolTags::Level;
     if (auto tag = j.find("Tag"); tag != j.end()) {
         if (tag->is_string()) {
@@ -23,7 +30,7 @@ void from_json(const nlohmann::json& j, PoolData& data) {
                                             "\" (Level, UI or Meta)");
             }
         } else {
-            int value = tag->get<int>();
+            std::int32_t value = engine::AssetInt32(*tag, pool + "Tag");
             if (value < 0 || value > 2) {
                 throw std::invalid_argument("pool \"" + data.Id + "\" has an unknown Tag " +
                                             std::to_string(value) + " (0 to 2)");

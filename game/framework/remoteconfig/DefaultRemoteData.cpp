@@ -18,9 +18,18 @@ const std::map<RemoteConfigTypes, std::any>& DefaultRemoteData::RemoteConfigDict
     if (_localConfigData) {
         return *_localConfigData;
     }
+    if (_localConfigDataBroken) {
+        return {};
+    }
     // Checked first so that a missing asset gives only the warning, not a load error too.
     if (engine::Resources::Exists("LocalConfigData")) {
         _localConfigData = engine::Resources::Load<::LocalConfigData>("LocalConfigData");
+        if (!_localConfigData) {
+            // The asset is there but does not read, which the load has reported; it is not
+            // "not found", and it is not read again.
+            _localConfigDataBroken = true;
+            return {};
+        }
     }
     if (!_localConfigData) {
         engine::Log::Warning("LocalConfigData not found in Resources");

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the map of remote configuration values from the "LocalConfigData" asset. A missing
-// asset is warned about on every read and stands in as a fresh, empty LocalConfigData.
+// asset is warned about on every read and stands in as a fresh, empty LocalConfigData; so does
+// an asset that does not read, reported once by the load.
 #include "game/framework/remoteconfig/LocalConfigData.h"
 #include "game/framework/remoteconfig/RemoteConfigTypes.h"
 
@@ -17,5 +18,6 @@ class DefaultRemoteData {
 
   private:
     const ::LocalConfigData* _localConfigData = nullptr;
+    bool _localConfigDataBroken = false;
     std::optional<std::map<RemoteConfigTypes, std::any>> _remoteConfigDictionary;
 };

@@ -1,5 +1,7 @@
 #include "game/framework/remoteconfig/LocalConfigData.h"
 
+#include "engine/resources/AssetValues.h"
+
 #include <nlohmann/json.hpp>
 
 void from_json(const nlohmann::json& json, LocalConfigData& data) {
@@ -7,6 +9,6 @@ void from_json(const nlohmann::json& json, LocalConfigData& data) {
         data.ActiveLevelNames = it->get<std::vector<std::string>>();
     }
     if (auto it = json.find("StartLoopLevelIndex"); it != json.end()) {
-        data.StartLoopLevelIndex = it->get<int>();
+        data.StartLoopLevelIndex = engine::AssetInt32(*it, "StartLoopLevelIndex");
     }
 }

@@ -21,7 +21,7 @@ void SettingManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onRe
 }
 
 engine::Task<void> SettingManager::InitializeAsync(GameInstaller& gameInstaller, ReadyCallback onReady) {
-    co_await WaitForManager(ManagerEnums::DataManager);
+    co_await WaitForManager(ManagerEnums::DataManager, "SettingManager");
     _settingProvider = SettingProviderFactory::Create(gameInstaller.Customizer.SettingProvider);
     if (!_settingProvider) {
         LogMissingProvider(ManagerEnums::SettingManager, gameInstaller.Customizer.SettingProvider);

@@ -1,0 +1,108 @@
+// The game's command line, run as a user would: arguments that cannot be used are refused
+// with a message and exit code 2 before anything runs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// Runs the game headless with the arguments; its standard error is kept.
+Outcome RunGame(std::vector<std::string> args) {
+    args.insert(args.begin(), STACKSERVE_BINARY);
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        return {};
+    }
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], STDERR_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        std::vector<char*> argv;
+        for (std::string& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    Outcome out;
+    char buffer[1024];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
+        out.errors.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+class Arguments : public ::testing::Test {
+  protected:
+    Arguments() {
+        std::string pattern = (fs::temp_directory_path() / "stackserve-arguments-XXXXXX").string();
+        base = ::mkdtemp(pattern.data());
+    }
+    ~Arguments() override {
+        std::error_code ec;
+        fs::remove_all(base, ec);
+    }
+    fs::path base;
+};
+
+TEST_F(Arguments, UnusableValuesAreRefusedWithAMessageAndExitCodeTwo) {
+    std::ofstream(base / "plain-file") << "x";
+    const std::string file = (base / "plain-file").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--frames", "99999999999"},
+         "--frames needs a whole number from 0 to 2147483647, not \"99999999999\""},
+        {{"--frames", ""}, "--frames needs a whole number from 0 to 2147483647, not \"\""},
+        {{"--frames", "-1"}, "not \"-1\""},
+        {{"--frames", "12x"}, "not \"12x\""},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--data-dir", file}, "--data-dir " + file + " is not a directory"},
+        {{"--data-dir", file + "/data"}, "--data-dir " + file + "/data cannot be used: Not a directory"},
+        {{"--data-dir", ""}, "--data-dir needs a directory"},
+        {{"--speed", "2"}, "unknown argument \"--speed\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(testing::PrintToString(args));
+        Outcome out = RunGame(args);
+        EXPECT_EQ(out.exitCode, 2);
+        EXPECT_TRUE(out.errors.starts_with("stackserve: ")) << out.errors;
+        EXPECT_NE(out.errors.find(c.message), std::string::npos) << out.errors;
+    }
+    EXPECT_FALSE(fs::exists(base / "plain-file" / "prefs.json"));
+}
+
+TEST_F(Arguments, UsableValuesRun) {
+    const std::string dir = (base / "data").string();
+    for (const char* frames : {"0", "3", "0003"}) {
+        SCOPED_TRACE(frames);
+        Outcome out = RunGame({"--headless", "--frames", frames, "--data-dir", dir});
+        EXPECT_EQ(out.exitCode, 0) << out.errors;
+    }
+}
+
+} // namespace
