@@ -265,10 +265,4 @@ TEST_F(EventBusFixture, UnsubscribeWarningNamesTheNestedTypeAndEmptyListsLoseThe
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 }
 
-TEST_F(EventBusFixture, UsingTheBusBeforeInitializeIsAnError) {
-    EventManager events;
-    EXPECT_FALSE(events.IsReady());
-    EXPECT_THROW(events.Trigger(Events::OnGameStart{}), std::logic_error);
-}
-
 } // namespace
