@@ -3,16 +3,96 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
-RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
+namespace {
+// Calls fn(index, character) for each character outside (), <>, [] and {}, so that
+// separators inside parameter lists, template arguments and "{anonymous}" are skipped.
+template <typename Fn> void AtDepthZero(std::string_view text, Fn&& fn) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '(' || c == '<' || c == '[' || c == '{') {
+            if (depth == 0) {
+                fn(i, c);
+            }
+            ++depth;
+        } else if (c == ')' || c == '>' || c == ']' || c == '}') {
+            --depth;
+        } else if (depth == 0) {
+            fn(i, c);
+        }
+    }
+}
+
+// A name without its parameter list: "Bar(float)" -> "Bar"; "<lambda()>" stays.
+std::string_view Bare(std::string_view part) {
+    size_t cut = part.size();
+    AtDepthZero(part, [&](size_t i, char c) {
+        if (c == '(' && cut == part.size()) {
+            cut = i;
+        }
+    });
+    return part.substr(0, cut);
+}
+} // namespace
+
+RoutineOrigin ParseRoutineOrigin(std::string_view function) {
+    if (size_t with = function.find(" [with "); with != std::string_view::npos) {
+        function = function.substr(0, with);
+    }
+    // The qualified name is the last word with a parameter list:
+    // "static engine::Routine Foo::Bar(float, std::string) const" -> "Foo::Bar(float, std::string)".
+    std::vector<std::string_view> words;
+    size_t wordStart = 0;
+    AtDepthZero(function, [&](size_t i, char c) {
+        if (c == ' ') {
+            words.push_back(function.substr(wordStart, i - wordStart));
+            wordStart = i + 1;
+        }
+    });
+    words.push_back(function.substr(wordStart));
+    std::string_view name = words.back();
+    for (auto it = words.rbegin(); it != words.rend(); ++it) {
+        if (it->find('(') != std::string_view::npos) {
+            name = *it;
+            break;
+        }
+    }
+    std::vector<std::string_view> scopes;
+    size_t scopeStart = 0;
+    AtDepthZero(name, [&](size_t i, char c) {
+        if (c == ':' && i >= scopeStart && i + 1 < name.size() && name[i + 1] == ':') {
+            scopes.push_back(name.substr(scopeStart, i - scopeStart));
+            scopeStart = i + 2;
+        }
+    });
+    scopes.push_back(name.substr(scopeStart));
+
+    RoutineOrigin origin;
+    origin.kind = std::string(Bare(scopes.back()));
+    if (scopes.size() > 1) {
+        std::string_view scope = Bare(scopes[scopes.size() - 2]);
+        if (scope != "{anonymous}" && !scope.empty()) {
+            origin.declaringType = std::string(scope);
+        }
+    }
+    return origin;
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner, std::function<void()> onEnd) {
     if (!routine._h) {
         return {};
     }
     auto record = std::make_shared<RoutineRecord>();
     record->h = std::exchange(routine._h, {});
     record->owner = owner;
+    record->onEnd = std::move(onEnd);
     _running.push_back(record);
     Resume(*record);
     return RoutineHandle(record);
@@ -36,6 +116,9 @@ void RoutineScheduler::Resume(RoutineRecord& r) {
             } catch (...) {
                 Log::Error("A routine failed with an unknown error");
             }
+        }
+        if (auto onEnd = std::exchange(r.onEnd, {})) {
+            onEnd();
         }
         return;
     }

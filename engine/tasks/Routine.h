@@ -10,12 +10,18 @@
 // no further step.
 #include "engine/core/Log.h"
 
+#include <version>
+
 #include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
+#if defined(__cpp_lib_source_location)
+#include <source_location>
+#endif
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,10 +82,30 @@ inline RoutineWait Routine(RoutineHandle h) {
 }
 } // namespace yield
 
+// Where a routine comes from: the innermost scope that declares the routine function
+// (its class, or a named namespace; empty at file scope) and the function's own name.
+// GCC gives both; a compiler without std::source_location gives the function name alone.
+struct RoutineOrigin {
+    std::string declaringType;
+    std::string kind;
+};
+
+// Splits a compiler's function signature ("engine::Routine Foo::Bar(int) const").
+RoutineOrigin ParseRoutineOrigin(std::string_view function);
+
 // A routine not yet started. Move-only; starting it hands it to the scheduler.
 class Routine {
 public:
     struct promise_type {
+        // The leading tag keeps a routine's own arguments from ever matching this constructor.
+        struct Tag {};
+#if defined(__cpp_lib_source_location)
+        explicit promise_type(Tag = {}, std::source_location where = std::source_location::current())
+            : function(where.function_name()) {}
+#else
+        explicit promise_type(Tag = {}, const char* where = __builtin_FUNCTION()) : function(where) {}
+#endif
+        const char* function;
         RoutineWait wait;
         std::exception_ptr error;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -98,14 +124,13 @@ public:
     };
 
     Routine() = default;
-    Routine(Routine&& o) noexcept : _h(std::exchange(o._h, {})), _kind(std::move(o._kind)) {}
+    Routine(Routine&& o) noexcept : _h(std::exchange(o._h, {})) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
             if (_h) {
                 _h.destroy();
             }
             _h = std::exchange(o._h, {});
-            _kind = std::move(o._kind);
         }
         return *this;
     }
@@ -116,18 +141,15 @@ public:
     }
 
     explicit operator bool() const { return static_cast<bool>(_h); }
-    // A name for the kind of routine (what produced it); used to build keys.
-    const std::string& kind() const { return _kind; }
-    Routine&& WithKind(std::string kind) && {
-        _kind = std::move(kind);
-        return std::move(*this);
+    // The function that made this routine; empty for an empty routine.
+    RoutineOrigin origin() const {
+        return _h ? ParseRoutineOrigin(_h.promise().function) : RoutineOrigin{};
     }
 
 private:
     friend class RoutineScheduler;
     explicit Routine(std::coroutine_handle<promise_type> h) : _h(h) {}
     std::coroutine_handle<promise_type> _h;
-    std::string _kind;
 };
 
 struct RoutineRecord {
@@ -138,6 +160,7 @@ struct RoutineRecord {
     bool done = false;
     bool running = false;
     long long waitFixedStep = 0;
+    std::function<void()> onEnd;
     ~RoutineRecord() {
         if (h) {
             h.destroy();
@@ -155,8 +178,10 @@ public:
     ~RoutineScheduler() { Clear(); }
 
     // Runs the first step now. owner is any tag for StopAll. An empty routine gives an
-    // invalid handle.
-    RoutineHandle Start(Routine routine, const void* owner = nullptr);
+    // invalid handle. onEnd is called right after the routine's last step returns (or
+    // fails), in whatever phase of the frame that is, even inside this call; never for a
+    // routine that is stopped.
+    RoutineHandle Start(Routine routine, const void* owner = nullptr, std::function<void()> onEnd = {});
     void Stop(const RoutineHandle& handle);
     void StopAll(const void* owner);
     size_t RunningCount() const;

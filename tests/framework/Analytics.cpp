@@ -178,7 +178,6 @@ TEST_F(Analytics, EventsSentThroughTheManagerReachBothServices) {
         EXPECT_EQ(second.Fields.count(c.key), 1u);
         EXPECT_FALSE(second.MergeFields);
     }
-    EXPECT_EQ(static_cast<int>(GAProgressionStatus::Start), 1);
 }
 
 TEST_F(Analytics, OtherKindsGoAsDesignEventsAndUnknownKindsToTheFirstServiceOnly) {
@@ -319,9 +318,16 @@ TEST_F(Analytics, DummyControllerLogsInsteadOfSending) {
     dummy.SendEvent(AnalyticEvents::Level_Started(3));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "<color=red>DummyAnalyticsController: Level_Started </color>\n"
                                              "{\"Level_No\":3}"));
-    dummy.SendEvent(AnyEvent(static_cast<AnalyticEventType>(9), AnalyticsProgressionStatus::Undefined));
-    EXPECT_EQ(log.Count(LogLevel::Info), 1u);
+    // Every kind is logged the same way, and nothing reaches a service.
+    for (AnalyticEventType type :
+         {AnalyticEventType::Custom, AnalyticEventType::Progression, AnalyticEventType::Ad,
+          AnalyticEventType::Resource, AnalyticEventType::IAP}) {
+        dummy.SendEvent(AnyEvent(type, AnalyticsProgressionStatus::Undefined));
+    }
+    EXPECT_EQ(log.Count(LogLevel::Info, "<color=red>DummyAnalyticsController: Any</color>\n{}"), 5u);
+    EXPECT_EQ(log.Count(LogLevel::Info), 6u);
     EXPECT_TRUE(FirebaseAnalytics::RecentEvents().empty());
+    EXPECT_TRUE(GameAnalytics::RecentEvents().empty());
 }
 
 TEST_F(Analytics, FactoryGivesFreshProvidersAndNothingForUnknownValues) {

@@ -103,13 +103,21 @@ TEST_F(AsyncWaits, ZeroTimeOutFailsAtOnceUnlessTheConditionAlreadyHolds) {
 TEST_F(AsyncWaits, TimeOutFailsWhenItPassesFirstAndIsStoppedWhenTheConditionWins) {
     Task<void> late = AsyncUtils::WaitUntilAsync(
         {}, [] { return false; }, 25, 60);
+    Task<void> lateWhile = AsyncUtils::WaitWhileAsync(
+        {}, [] { return true; }, 25, 60);
     Task<void> early = AsyncUtils::WaitUntilAsync({}, TrueFrom(40), 25, 60);
+    Task<void> earlyWhile = AsyncUtils::WaitWhileAsync(
+        {}, [this] { return clock.NowMs() < 40; }, 25, 60);
     RunMs(50);
     EXPECT_TRUE(early.IsCompletedSuccessfully());
+    EXPECT_TRUE(earlyWhile.IsCompletedSuccessfully());
     EXPECT_FALSE(late.IsCompleted());
+    EXPECT_FALSE(lateWhile.IsCompleted());
     RunMs(10);
     EXPECT_TRUE(late.IsFaulted());
     EXPECT_THROW(late.Result(), engine::TimeoutException);
+    EXPECT_TRUE(lateWhile.IsFaulted());
+    EXPECT_THROW(lateWhile.Result(), engine::TimeoutException);
     RunMs(1);
     EXPECT_EQ(app->tasks().PendingCount(), 0u);
 }

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,11 @@ namespace {
 using engine::AudioSource;
 using engine::LogLevel;
 
-// Beep: 0.25 s sound. Tune: 1.5 s music that does not loop. Loop: the same, looping.
+// Beep: 0.25 s sound; Chirp the same at pitch 0.75. Tune: 1.5 s music that does not loop. Loop: the same,
+// looping.
 constexpr const char* TestContainer = R"({"AudioDataList": [
     {"Id": "Beep", "Clip": "Sounds/ExampleSound"},
+    {"Id": "Chirp", "Clip": "Sounds/ExampleSound", "Pitch": 0.75},
     {"Id": "Tune", "Clip": "Sounds/ExampleMusic", "IsMusic": true, "IsLoop": false},
     {"Id": "Loop", "Clip": "Sounds/ExampleMusic", "IsMusic": true, "IsLoop": true, "Pitch": 1.5},
     {"Id": "ExampleSound", "Clip": "Sounds/ExampleSound"},
@@ -125,6 +128,24 @@ TEST_F(Audio, TwoSoundsInOneFrameUseTwoSourcesThatReturnInOrder) {
     EXPECT_EQ(provider->PlayingSoundSources()[0].second, first);
     EXPECT_EQ(SourceCount(), 2u);
     EXPECT_FALSE(log.ContainsPart(LogLevel::Error, "RecycleRoutine"));
+}
+
+TEST_F(Audio, SoundPlaysAtItsPitchAndIsRecycledUnderItsOwnKey) {
+    StartReady();
+    audio->PlaySound("Chirp");
+    ASSERT_EQ(provider->PlayingSoundSources().size(), 1u);
+    AudioSource* source = provider->PlayingSoundSources()[0].second;
+    EXPECT_FLOAT_EQ(source->pitch(), 0.75f);
+    std::vector<std::string> keys = CoroutineController::RoutineKeys();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_TRUE(std::regex_match(keys[0], std::regex(R"(RecycleRoutine_-Chirp-[0-9.E+-]+-[0-9]{1,4})")))
+        << keys[0];
+
+    StepSeconds(0.5f);
+    EXPECT_TRUE(CoroutineController::RoutineKeys().empty());
+    audio->PlaySound("Beep");
+    ASSERT_EQ(provider->PlayingSoundSources()[0].second, source);
+    EXPECT_FLOAT_EQ(source->pitch(), 1.0f);
 }
 
 TEST_F(Audio, SettingsDriveTheVolumesOfSoundsAndMusicSeparately) {

@@ -6,7 +6,9 @@
 #include "game/framework/routines/CoroutineWorker.h"
 #include "game/framework/routines/Extensions.h"
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +23,22 @@ Routine Counting(int& steps, int count) {
         co_yield nullptr;
     }
 }
+
+struct Walker {
+    static Routine Walk(int& steps) {
+        ++steps;
+        co_yield nullptr;
+    }
+};
+
+struct UpdateProbe : engine::Component {
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+};
 
 bool AllOf(const std::string& text, int (*test)(int)) {
     for (char c : text) {
@@ -130,13 +148,40 @@ TEST_F(KeyedRoutines, StoppingAFreeKeyDoesNothing) {
     EXPECT_TRUE(finished.empty());
 }
 
-TEST_F(KeyedRoutines, KeylessStartsShareTheKeyOfTheirKind) {
-    int a = 0, b = 0;
-    CoroutineController::StartCoroutine(Counting(a, 3).WithKind("Tests.Counting"));
-    EXPECT_TRUE(CoroutineController::IsCoroutineRunning("Tests.Counting"));
-    CoroutineController::StartCoroutine(Counting(b, 3).WithKind("Tests.Counting"));
-    EXPECT_EQ(log.Count(LogLevel::Error, "There is a routine running with key Tests.Counting!"), 1u);
+TEST_F(KeyedRoutines, KeylessStartsShareTheKeyOfTheFunctionThatMadeThem) {
+    int a = 0, b = 0, walks = 0;
+    CoroutineController::StartCoroutine(Counting(a, 3));
+    EXPECT_TRUE(CoroutineController::IsCoroutineRunning("Counting"));
+    EXPECT_TRUE(CoroutineController::IsCoroutineRunning(Counting(b, 1)));
+    CoroutineController::StartCoroutine(Counting(b, 3));
+    EXPECT_EQ(log.Count(LogLevel::Error, "There is a routine running with key Counting!"), 1u);
+    EXPECT_EQ(b, 0);
+
+    // Another function's routine has a key of its own, its class first.
+    CoroutineController::StartCoroutine(Walker::Walk(walks));
+    EXPECT_EQ(walks, 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(CoroutineController::RoutineKeys().size(), 2u);
+#if defined(__cpp_lib_source_location)
+    EXPECT_TRUE(CoroutineController::IsCoroutineRunning("WalkerWalk"));
+#endif
     EXPECT_EQ(CoroutineController::GenerateKey(Routine{}), "");
+}
+
+TEST_F(KeyedRoutines, RoutineEndingInAFixedStepFreesItsKeyBeforeThatFramesUpdates) {
+    bool runningInUpdate = true;
+    engine::GameObject::Create("Probe")->AddComponent<UpdateProbe>()->onUpdate = [&] {
+        runningInUpdate = CoroutineController::IsCoroutineRunning("Fixed");
+    };
+    bool called = false;
+    CoroutineController::DoAfterFixedUpdate([&] { called = true; }, "Fixed");
+    Step(0.01f);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(runningInUpdate);
+    Step(0.015f);
+    ASSERT_TRUE(called);
+    EXPECT_FALSE(runningInUpdate);
+    EXPECT_EQ(finished, (std::vector<std::string>{"Fixed"}));
 }
 
 TEST_F(KeyedRoutines, GeneratedKeysAreIndependentAndKeyListsAreCopies) {
@@ -209,14 +254,13 @@ TEST_F(KeyedRoutines, ExtensionsAnswerOnceForTheirKeyAndRefuseAnEmptyRoutine) {
 
     int kindAnswers = 0;
     int steps = 0;
-    Routine probe = Counting(steps, 1).WithKind("Tests.Probe");
+    Routine probe = Counting(steps, 1);
     Extensions::OnComplete(probe, [&] { ++kindAnswers; });
     Extensions::StartCoroutine(std::move(probe));
     Steps(2);
     EXPECT_EQ(kindAnswers, 1);
 
     EXPECT_THROW(Extensions::StartCoroutine(Routine{}, "K"), std::invalid_argument);
-    EXPECT_EQ(CoroutineWorker().RunningRoutines(), CoroutineController::RoutineKeys());
     EXPECT_EQ(CoroutineWorker::Instance(), GameInstaller::Instance());
 
     std::string unique = Extensions::GenerateUniqueString();
@@ -242,4 +286,19 @@ TEST_F(KeyedRoutines, ToggleStartsOnlyAFreeKeyAndStopsOnlyATakenOne) {
     CoroutineController::ToggleRoutine(false, "T", Routine{});
     EXPECT_FALSE(CoroutineController::IsCoroutineRunning("T"));
     EXPECT_EQ(finished, (std::vector<std::string>{"T"}));
+}
+
+TEST_F(KeyedRoutines, WorkerListsTheKeysOfTheRoutinesRunningNow) {
+    int a = 0, b = 0;
+    CoroutineWorker worker;
+    EXPECT_TRUE(worker.RunningRoutines().empty());
+    CoroutineController::StartCoroutine("B", Counting(b, 1));
+    CoroutineController::StartCoroutine("A", Counting(a, 3));
+    std::vector<std::string> running = worker.RunningRoutines();
+    std::sort(running.begin(), running.end());
+    EXPECT_EQ(running, (std::vector<std::string>{"A", "B"}));
+    Step();
+    EXPECT_EQ(worker.RunningRoutines(), (std::vector<std::string>{"A"}));
+    CoroutineController::StopCoroutine("A");
+    EXPECT_TRUE(worker.RunningRoutines().empty());
 }

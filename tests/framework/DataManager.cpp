@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -52,7 +51,8 @@ private:
 TEST_F(DataManagerTest, FirstStartIsReadyWithinInitializeAndStoresNothingUntilASave) {
     DataManager manager;
     EXPECT_FALSE(manager.IsReady());
-    EXPECT_THROW(manager.SaveData(), std::logic_error);
+    manager.SaveData();
+    EXPECT_FALSE(PlayerPrefs::HasKey(Key));
 
     DataManager& data = Start();
     EXPECT_TRUE(data.IsReady());

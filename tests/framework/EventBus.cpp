@@ -53,6 +53,7 @@ struct Case {
     std::vector<std::string> calls;
     size_t warnings = 0;
     size_t errors = 0;
+    std::vector<std::string> errorLines = {};
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -126,13 +127,35 @@ const std::vector<Case>& Cases() {
          [](Bus& b) {
              b.events.Subscribe<Ping>([](const Ping&) { throw std::runtime_error("handler broke"); });
              b.events.Subscribe<Ping>(P(b.r1));
-             b.events.Subscribe<Ping>(Delegate<void()>([] { throw std::runtime_error("handler broke"); }));
+             b.events.Subscribe<Ping>(Delegate<void()>([] { throw std::out_of_range("handler broke"); }));
+             b.events.Subscribe<Ping>(Delegate<void()>([] { throw 7; }));
              b.events.Subscribe<Ping>(A(b.r2));
              b.events.Trigger(Ping(1));
          },
          {"r1.P1", "r2.A"},
          0,
-         2},
+         3,
+         {"std::runtime_error: handler broke", "std::out_of_range: handler broke",
+          "int: an event handler failed"}},
+        {"ArgumentLessHandlerRemovedByAPayloadHandlerDoesNotRunInThatTrigger",
+         [](Bus& b) {
+             b.events.Subscribe<Ping>(A(b.r1));
+             b.events.Subscribe<Ping>([&b](const Ping&) { b.events.Unsubscribe<Ping>(A(b.r1)); });
+             b.events.Subscribe<Ping>(A(b.r2));
+             b.events.Trigger(Ping(1));
+         },
+         {"r2.A"}},
+        {"ArgumentLessHandlerRemovedByAnotherStillRunsInThatTrigger",
+         [](Bus& b) {
+             b.events.Subscribe<Ping>(Delegate<void()>([&b] {
+                 b.calls.push_back("outer");
+                 b.events.Unsubscribe<Ping>(A(b.r2));
+             }));
+             b.events.Subscribe<Ping>(A(b.r2));
+             b.events.Trigger(Ping(1));
+             b.events.Trigger(Ping(2));
+         },
+         {"outer", "r2.A", "outer"}},
         {"NestedTriggerRunsWholeBeforeTheOuterGoesOn",
          [](Bus& b) {
              b.events.Subscribe<Pong>(Delegate<void()>::Bind<&Recorder::OnPong>(&b.r2));
@@ -210,8 +233,8 @@ TEST_P(EventBus, Case) {
     EXPECT_EQ(calls, GetParam().calls);
     EXPECT_EQ(log.Count(LogLevel::Warning), GetParam().warnings);
     EXPECT_EQ(log.Count(LogLevel::Error), GetParam().errors);
-    if (GetParam().errors > 0) {
-        EXPECT_EQ(log.Count(LogLevel::Error, "handler broke"), GetParam().errors);
+    for (const std::string& line : GetParam().errorLines) {
+        EXPECT_EQ(log.Count(LogLevel::Error, line), 1u) << line;
     }
 }
 
@@ -240,12 +263,6 @@ TEST_F(EventBusFixture, UnsubscribeWarningNamesTheNestedTypeAndEmptyListsLoseThe
     events.Unsubscribe<Events::BlastIce>(handler);
     EXPECT_TRUE(events.EventProvider()->NoArgsEventDictionary().empty());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
-}
-
-TEST_F(EventBusFixture, UsingTheBusBeforeInitializeIsAnError) {
-    EventManager events;
-    EXPECT_FALSE(events.IsReady());
-    EXPECT_THROW(events.Trigger(Events::OnGameStart{}), std::logic_error);
 }
 
 } // namespace

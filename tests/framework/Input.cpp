@@ -129,6 +129,13 @@ TEST_F(InputPath, HeldFingerDragsEveryFrameAndReleaseGivesUpAndTap) {
     EXPECT_EQ(drags[1].args->DragObject2D(), nullptr);
     EXPECT_NE(drags[0].args.get(), drags[1].args.get());
     ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].sender, static_cast<void*>(input));
+    EXPECT_EQ(ups[0].args->ScreenPosition(), (at + Vector2{4, 0}));
+    const engine::Ray upRay = camera->ScreenPointToRay({at.x + 4, at.y, 0});
+    EXPECT_NEAR(ups[0].args->Ray().origin.x, upRay.origin.x, 1e-5);
+    EXPECT_NEAR(ups[0].args->Ray().direction.x, upRay.direction.x, 1e-6);
+    EXPECT_NEAR(ups[0].args->Ray().direction.y, upRay.direction.y, 1e-6);
+    EXPECT_NEAR(ups[0].args->Ray().direction.z, upRay.direction.z, 1e-6);
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0].args->ScreenPosition(), (at + Vector2{4, 0}));
     EXPECT_EQ(taps[0].sender, static_cast<void*>(input));
@@ -173,7 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
         SwipeCase{{1, 1}, {0.707107f, 0.707107f}, 1.414214f, SwipeDirection::Up, SwipeDirection::UpRight},
         SwipeCase{{-3, 1}, {-0.948683f, 0.316228f}, 3.162278f, SwipeDirection::Left, SwipeDirection::Left},
         SwipeCase{
-            {-1, -1}, {-0.707107f, -0.707107f}, 1.414214f, SwipeDirection::Down, SwipeDirection::DownLeft}));
+            {-1, -1}, {-0.707107f, -0.707107f}, 1.414214f, SwipeDirection::Down, SwipeDirection::DownLeft},
+        SwipeCase{{-1, 1}, {-0.707107f, 0.707107f}, 1.414214f, SwipeDirection::Up, SwipeDirection::UpLeft},
+        SwipeCase{
+            {1, -1}, {0.707107f, -0.707107f}, 1.414214f, SwipeDirection::Down, SwipeDirection::DownRight},
+        SwipeCase{{0, 2}, {0, 1}, 2.0f, SwipeDirection::Up, SwipeDirection::Up},
+        SwipeCase{{0, -2}, {0, -1}, 2.0f, SwipeDirection::Down, SwipeDirection::Down},
+        SwipeCase{{-2, 0}, {-1, 0}, 2.0f, SwipeDirection::Left, SwipeDirection::Left}));
 
 TEST(SwipeClassification, ZeroAndTinyDirectionsGiveNone) {
     for (Vector2 direction : {Vector2{0, 0}, Vector2{0, 9e-6f}, Vector2{-7e-6f, 0}}) {
@@ -204,11 +217,13 @@ TEST(SwipeClassification, CardinalTableOrderAndDiagonalComponents) {
     const std::vector<SwipeDirection> order = {
         SwipeDirection::Up,      SwipeDirection::Down,   SwipeDirection::Right,     SwipeDirection::Left,
         SwipeDirection::UpRight, SwipeDirection::UpLeft, SwipeDirection::DownRight, SwipeDirection::DownLeft};
+    const std::vector<Vector2> vectors = {{0, 1}, {0, -1}, {1, 0},  {-1, 0},
+                                          {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     ASSERT_EQ(table.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(table[i].first, order[i]);
+        EXPECT_EQ(table[i].second, vectors[i]) << static_cast<int>(order[i]);
     }
-    EXPECT_EQ(table[5].second, (Vector2{-1, 1}));
 }
 
 TEST_F(InputPath, TwoFingersSpreadingApartPinch) {

@@ -1,6 +1,7 @@
 #include "HeadlessFixture.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/framework/utilities/Exceptions.h"
 #include "game/framework/utilities/NumberAnimatedTMP_Text.h"
 
 #include <string>
@@ -30,12 +31,43 @@ TEST_F(NumberText, SetCurrentShowsTheNumberThroughTheFormat) {
         {"{{{0}}}", 7.0f, true, "{7}"},
         {"{0:D3}", 7.0f, true, "007"},
         {"", 5e9f, true, "5000000000"},
+        // Halves round away from zero; the rest by the float's exact value.
+        {"{0:F0}", 2.5f, false, "3"},
+        {"{0:F0}", -2.5f, false, "-3"},
+        {"{0:F1}", 2.25f, false, "2.3"},
+        {"{0:N1}", 1234.25f, false, "1,234.3"},
+        {"{0:F2}", 9.995f, false, "9.99"},
+        {"{0:N0}", 999999.5f, false, "1,000,000"},
+        {"{0:F}", 0.125f, false, "0.13"},
     };
     for (const Row& row : rows) {
         text->Format = row.format;
         text->SetCurrent(row.value, row.roundToInt);
         EXPECT_EQ(text->text(), row.shown) << row.format << " " << row.value;
         EXPECT_EQ(text->Current(), row.value);
+    }
+}
+
+TEST_F(NumberText, UnsupportedSpecifierIsAnErrorNamingIt) {
+    struct Row {
+        const char* format;
+        bool roundToInt;
+        const char* specifier;
+    };
+    const Row rows[] = {{"{0:X}", true, "X"},
+                        {"{0:E2}", false, "E2"},
+                        {"{0:F100}", false, "F100"},
+                        {"{0:N1a}", false, "N1a"},
+                        {"{0:D3}", false, "D3"}};
+    for (const Row& row : rows) {
+        text->Format = row.format;
+        try {
+            text->SetCurrent(2.5f, row.roundToInt);
+            ADD_FAILURE() << row.format << " showed " << text->text();
+        } catch (const FormatException& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Format specifier was invalid: \"") + row.specifier + "\"");
+        }
     }
 }
 

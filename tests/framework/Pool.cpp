@@ -8,6 +8,7 @@
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/pool/PoolProviderFactory.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -268,17 +269,42 @@ TEST_F(Pools, MissingTemplateIsReportedOnceAtStartAndTheCallGivesNothing) {
 
 using ShippedPools = testing_support::HeadlessFixture;
 
+// The shipped pool containers. A container stays empty only until the templates of its
+// pools exist; from then on declaresPools is true and an empty container fails the test.
+struct ShippedContainer {
+    const char* name;
+    bool declaresPools;
+};
+constexpr ShippedContainer ShippedContainers[] = {
+    {"PoolContainers/LevelPools", false},
+    {"PoolContainers/UIPools", false},
+};
+
 TEST_F(ShippedPools, EveryShippedDeclarationReadsWithAUniqueId) {
-    std::vector<PoolContainer*> containers = Resources::LoadAll<PoolContainer>("PoolContainers");
+    std::vector<PoolContainer*> shipped = Resources::LoadAll<PoolContainer>("PoolContainers");
+    std::vector<PoolContainer*> listed;
+    for (const ShippedContainer& row : ShippedContainers) {
+        PoolContainer* container = Resources::Load<PoolContainer>(row.name);
+        ASSERT_NE(container, nullptr) << row.name;
+        listed.push_back(container);
+        if (row.declaresPools) {
+            EXPECT_FALSE(container->PoolData.empty()) << row.name << " declares no pool";
+        }
+    }
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    // A container added to the folder must be listed above, so that none escapes the checks.
+    std::sort(shipped.begin(), shipped.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(shipped, listed);
+
     std::vector<std::string> ids;
-    for (const PoolContainer* container : containers) {
+    for (const PoolContainer* container : listed) {
         for (const PoolData& data : container->PoolData) {
+            EXPECT_FALSE(data.Id.empty()) << data.Prefab;
             EXPECT_FALSE(data.Prefab.empty()) << data.Id;
             ids.push_back(data.Id);
         }
     }
-    // The gameplay pools are declared here once their templates exist.
     for (const std::string& id : ids) {
         EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
     }

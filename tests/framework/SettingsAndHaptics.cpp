@@ -12,6 +12,7 @@
 #include "services/haptics/HapticFeedback.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,32 @@ TEST_F(SettingsAndHaptics, NewDocumentReadsOneAndEmptyTextAndPulsesAreFelt) {
     EXPECT_EQ(HapticFeedback::Count(HapticPulse::Selection), 1u);
     Haptics().ContinuousHaptic(0.0f, 0.0f, 0.0f);
     EXPECT_EQ(HapticFeedback::Count(HapticPulse::Vibration), 1u);
+}
+
+TEST_F(SettingsAndHaptics, EachCallPlaysItsOwnPulse) {
+    StartGame();
+    struct Row {
+        const char* call;
+        std::function<void(HapticManager&)> play;
+        HapticPulse pulse;
+    };
+    const Row rows[] = {
+        {"Success", [](HapticManager& h) { h.Success(); }, HapticPulse::Success},
+        {"Failure", [](HapticManager& h) { h.Failure(); }, HapticPulse::Failure},
+        {"Warning", [](HapticManager& h) { h.Warning(); }, HapticPulse::Warning},
+        {"Light", [](HapticManager& h) { h.Light(); }, HapticPulse::LightImpact},
+        {"Medium", [](HapticManager& h) { h.Medium(); }, HapticPulse::MediumImpact},
+        {"Heavy", [](HapticManager& h) { h.Heavy(); }, HapticPulse::HeavyImpact},
+        {"CustomHaptic", [](HapticManager& h) { h.CustomHaptic({}); }, HapticPulse::Selection},
+        {"ContinuousHaptic", [](HapticManager& h) { h.ContinuousHaptic(1.0f, 1.0f, 1.0f); },
+         HapticPulse::Vibration},
+    };
+    for (const Row& row : rows) {
+        HapticFeedback::ResetCounts();
+        row.play(Haptics());
+        EXPECT_EQ(HapticFeedback::TotalCount(), 1u) << row.call;
+        EXPECT_EQ(HapticFeedback::Count(row.pulse), 1u) << row.call;
+    }
 }
 
 TEST_F(SettingsAndHaptics, HapticSettingSwitchesEveryPulse) {

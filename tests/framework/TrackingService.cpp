@@ -3,6 +3,7 @@
 #include "game/framework/tracking/TrackType.h"
 #include "game/framework/tracking/TrackingService.h"
 
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,14 +13,16 @@ using engine::LogLevel;
 namespace {
 struct Listener : ITrackListener {
     Listener(std::string n, std::vector<std::string>& c) : name(std::move(n)), calls(c) {}
-    void OnTrackTriggered(const TrackArgs&) override {
+    void OnTrackTriggered(const TrackArgs& args) override {
         calls.push_back(name);
+        received.push_back(args);
         if (onCall) {
             onCall();
         }
     }
     std::string name;
     std::vector<std::string>& calls;
+    std::vector<TrackArgs> received;
     std::function<void()> onCall;
 };
 } // namespace
@@ -97,4 +100,21 @@ TEST_F(Tracking, FilterSeesTheArgumentsAndRejectsOnlyItsOwnEntry) {
     calls.clear();
     TrackingService::Feed("K", {2});
     EXPECT_EQ(calls, (std::vector<std::string>{"B", "A"}));
+}
+
+TEST_F(Tracking, ListenersReceiveTheFedArgumentsUnchanged) {
+    TrackingService::Track("K", &a);
+    TrackingService::Track("K", &b);
+    int amount = 3;
+    TrackingService::Feed("K", {amount, std::string("coin"), &amount});
+    TrackingService::Feed("K");
+    for (Listener* listener : {&a, &b}) {
+        ASSERT_EQ(listener->received.size(), 2u) << listener->name;
+        const TrackArgs& args = listener->received[0];
+        ASSERT_EQ(args.size(), 3u);
+        EXPECT_EQ(std::any_cast<int>(args[0]), 3);
+        EXPECT_EQ(std::any_cast<std::string>(args[1]), "coin");
+        EXPECT_EQ(std::any_cast<int*>(args[2]), &amount);
+        EXPECT_TRUE(listener->received[1].empty());
+    }
 }

@@ -23,7 +23,9 @@ void AnalyticsManager::Initialize(GameInstaller& gameInstaller, ReadyCallback on
 }
 
 void AnalyticsManager::SendEvent(const IAnalyticEvent& analyticEvent) {
-    if (_analyticsSystemProvider) {
-        _analyticsSystemProvider->SendEvent(analyticEvent);
+    if (!_analyticsSystemProvider) {
+        LogCalledBeforeReady(ManagerEnums::AnalyticsManager, "SendEvent");
+        return;
     }
+    _analyticsSystemProvider->SendEvent(analyticEvent);
 }

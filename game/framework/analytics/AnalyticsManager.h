@@ -13,7 +13,7 @@ class AnalyticsManager : public IManager {
     void Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) override;
     bool IsReady() const override { return _analyticsSystemProvider != nullptr; }
 
-    // Not gated on readiness; before Initialize there is no provider and the event is dropped.
+    // Before Initialize there is no provider: a warning, and the event is dropped.
     void SendEvent(const IAnalyticEvent& analyticEvent);
 
   private:

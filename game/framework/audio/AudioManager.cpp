@@ -49,43 +49,50 @@ void AudioManager::OnSettingChanged(SettingType settingType) {
 }
 
 void AudioManager::PlaySound(const std::string& soundName) {
-    if (_audioProvider) {
-        _audioProvider->PlaySound(soundName);
+    if (IAudioProvider* provider = Provider("PlaySound")) {
+        provider->PlaySound(soundName);
     }
 }
 
 void AudioManager::PlayMusic(const std::string& musicName) {
-    if (_audioProvider) {
-        _audioProvider->PlayMusic(musicName);
+    if (IAudioProvider* provider = Provider("PlayMusic")) {
+        provider->PlayMusic(musicName);
     }
 }
 
 void AudioManager::PauseMusic(const std::string& musicName) {
-    if (_audioProvider) {
-        _audioProvider->PauseMusic(musicName);
+    if (IAudioProvider* provider = Provider("PauseMusic")) {
+        provider->PauseMusic(musicName);
     }
 }
 
 void AudioManager::ResumeMusic(const std::string& musicName) {
-    if (_audioProvider) {
-        _audioProvider->ResumeMusic(musicName);
+    if (IAudioProvider* provider = Provider("ResumeMusic")) {
+        provider->ResumeMusic(musicName);
     }
 }
 
 void AudioManager::StopMusic() {
-    if (_audioProvider) {
-        _audioProvider->StopMusic();
+    if (IAudioProvider* provider = Provider("StopMusic")) {
+        provider->StopMusic();
     }
 }
 
 void AudioManager::SetMusicVolume(float volume) {
-    if (_audioProvider) {
-        _audioProvider->SetMusicVolume(volume);
+    if (IAudioProvider* provider = Provider("SetMusicVolume")) {
+        provider->SetMusicVolume(volume);
     }
 }
 
 void AudioManager::SetSoundVolume(float volume) {
-    if (_audioProvider) {
-        _audioProvider->SetSoundVolume(volume);
+    if (IAudioProvider* provider = Provider("SetSoundVolume")) {
+        provider->SetSoundVolume(volume);
     }
+}
+
+IAudioProvider* AudioManager::Provider(const char* call) const {
+    if (!_audioProvider) {
+        LogCalledBeforeReady(ManagerEnums::AudioManager, call);
+    }
+    return _audioProvider.get();
 }

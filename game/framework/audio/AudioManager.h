@@ -1,7 +1,8 @@
 #pragma once
 // Sounds and music by entry name, forwarded to the provider chosen by
 // Customizer::AudioProvider. Starts once the setting manager is registered and follows the
-// Sound and Music settings as volumes from then on. Calls before it is ready do nothing.
+// Sound and Music settings as volumes from then on. A call before it is ready logs a
+// warning and does nothing.
 #include "engine/tasks/Task.h"
 #include "game/framework/audio/IAudioProvider.h"
 #include "game/framework/installer/IManager.h"
@@ -32,6 +33,8 @@ class AudioManager : public IManager {
   private:
     engine::Task<void> InitializeAsync(GameInstaller& gameInstaller, ReadyCallback onReady);
     void OnSettingChanged(SettingType settingType);
+    // Null, with the warning for call, before the manager is ready.
+    IAudioProvider* Provider(const char* call) const;
 
     std::unique_ptr<IAudioProvider> _audioProvider;
     ::SystemLocator* _systemLocator = nullptr;

@@ -5,8 +5,6 @@
 #include "game/framework/installer/ProviderErrors.h"
 #include "game/framework/installer/SystemLocator.h"
 
-#include <stdexcept>
-
 ::DataManager* SystemLocator::DataManager() { return Resolve(ManagerEnums::DataManager, _dataManager); }
 
 std::unique_ptr<IManager> DataManager::CreateSelf() const { return std::make_unique<DataManager>(); }
@@ -28,13 +26,13 @@ engine::Task<void> DataManager::InitializeAsync(GameInstaller& gameInstaller, Re
 }
 
 bool DataManager::SaveData() {
-    IData& data = Data();
-    return _dataProvider->SaveAll(data);
+    IData* data = Data("SaveData");
+    return data && _dataProvider->SaveAll(*data);
 }
 
-IData& DataManager::Data() const {
+IData* DataManager::Data(const char* call) const {
     if (!_data) {
-        throw std::logic_error("DataManager is used before its data is loaded");
+        LogCalledBeforeReady(ManagerEnums::DataManager, call);
     }
-    return *_data;
+    return _data.get();
 }

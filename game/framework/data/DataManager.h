@@ -1,8 +1,9 @@
 #pragma once
 // The manager of persisted data (ManagerEnums::DataManager). Initialize loads the document
 // through the provider chosen by Customizer.DataProvider and reports ready; with the
-// stored-preferences provider both happen within the call. Its operations need a finished
-// load (std::logic_error otherwise). Parts are handed out live, see IData.
+// stored-preferences provider both happen within the call. Before the load has finished its
+// operations log a warning and do nothing (GetData gives null). Parts are handed out live,
+// see IData.
 //   auto* state = data->GetData<StateMap>(GameDataType::State);
 //   (*state)["CurrentLevel"] = 1;
 //   data->SetData(GameDataType::State, *state);
@@ -24,21 +25,28 @@ public:
 
     template <typename T>
     T* GetData(GameDataType key) {
-        return Data().GetData<T>(key);
+        IData* data = Data("GetData");
+        return data ? data->GetData<T>(key) : nullptr;
     }
     template <typename T>
     void SetData(GameDataType key, const T& value) {
-        Data().SetData(key, value);
+        if (IData* data = Data("SetData")) {
+            data->SetData(key, value);
+        }
     }
     // Writes the whole document, whatever changed. False when it could not be written (the
     // reason is logged); nothing is lost from memory, and the next save writes it all again.
     bool SaveData();
-    DataPart GetData(GameDataType key) { return Data().GetData(key); }
+    DataPart GetData(GameDataType key) {
+        IData* data = Data("GetData");
+        return data ? data->GetData(key) : DataPart{};
+    }
     IData* GetDataObject() const { return _data.get(); }
 
 private:
     engine::Task<void> InitializeAsync(GameInstaller& gameInstaller, ReadyCallback onReady);
-    IData& Data() const;
+    // Null, with the warning for call, before the document is loaded.
+    IData* Data(const char* call) const;
 
     std::unique_ptr<IData> _data;
     std::unique_ptr<IDataProvider> _dataProvider;

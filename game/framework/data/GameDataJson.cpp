@@ -89,6 +89,12 @@ std::string ReadString(const Json& json, const std::string& where) {
     return json.get<std::string>();
 }
 
+// A text map's value: the maps hold plain texts, so a null text (which another writer may
+// leave) reads as the empty text, the value of a new entry.
+std::string ReadMapText(const Json& json, const std::string& where) {
+    return json.is_null() ? std::string() : ReadString(json, where);
+}
+
 float ReadFloat(const Json& json, const std::string& where) {
     try {
         return JsonHelper::ReadFloat(json);
@@ -180,7 +186,7 @@ void Read(const Json& json, SettingFloatMap& map, const std::string& where) {
 
 void Read(const Json& json, SettingStringMap& map, const std::string& where) {
     for (const auto& [key, value] : Object(json, where).items()) {
-        map[ReadEnumKey<SettingType>(key, SettingTypeNames, where)] = ReadString(value, where + "." + key);
+        map[ReadEnumKey<SettingType>(key, SettingTypeNames, where)] = ReadMapText(value, where + "." + key);
     }
 }
 
@@ -192,7 +198,7 @@ void Read(const Json& json, StateMap& map, const std::string& where) {
 
 void Read(const Json& json, ProfileDataMap& map, const std::string& where) {
     for (const auto& [key, value] : Object(json, where).items()) {
-        map[key] = ReadString(value, where + "." + key);
+        map[key] = ReadMapText(value, where + "." + key);
     }
 }
 

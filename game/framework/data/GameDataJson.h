@@ -6,8 +6,9 @@
 // a transaction time as local ISO 8601 with offset.
 // Reading starts from a fresh document: unknown members are skipped, map entries are set
 // into the constructed maps (so TutorialData keeps its three entries), list elements are
-// appended, record members missing from the text keep their values, and a member given as
-// null keeps its constructed value. Anything else of the wrong shape fails the whole read
+// appended, record members missing from the text keep their values, a member given as
+// null keeps its constructed value, and a null text in a text map (SettingString,
+// ProfileData) reads as the empty text. Anything else of the wrong shape fails the whole read
 // with JsonReadException (or nlohmann's parse error for text that is not JSON).
 #include "game/framework/data/GameData.h"
 

@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -35,14 +36,25 @@ void Remove(Table& table, std::type_index type, const Handler& handler) {
     }
 }
 
+std::string TypeName(const std::type_info* type) {
+    if (!type) {
+        return "unknown type";
+    }
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled ? demangled.get() : type->name();
+}
+
+// A failure is logged as itself: its type, then its message ("std::runtime_error: boom").
 template <typename Call>
 void Guarded(const Call& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        engine::Log::Error(e.what());
+        engine::Log::Error(TypeName(&typeid(e)) + ": " + e.what());
     } catch (...) {
-        engine::Log::Error("An event handler failed with an unknown error");
+        engine::Log::Error(TypeName(abi::__cxa_current_exception_type()) + ": an event handler failed");
     }
 }
 

@@ -5,8 +5,6 @@
 #include "game/framework/installer/ProviderErrors.h"
 #include "game/framework/installer/SystemLocator.h"
 
-#include <stdexcept>
-
 ::EventManager* SystemLocator::EventManager() { return Resolve(ManagerEnums::EventManager, _eventManager); }
 
 std::unique_ptr<IManager> EventManager::CreateSelf() const { return std::make_unique<EventManager>(); }
@@ -20,9 +18,9 @@ void EventManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onRead
     onReady();
 }
 
-IEventProvider& EventManager::Provider() const {
+IEventProvider* EventManager::Provider(const char* call) const {
     if (!_eventProvider) {
-        throw std::logic_error("EventManager is used before its Initialize");
+        LogCalledBeforeReady(ManagerEnums::EventManager, call);
     }
-    return *_eventProvider;
+    return _eventProvider.get();
 }

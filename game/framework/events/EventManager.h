@@ -1,7 +1,7 @@
 #pragma once
 // The event bus manager (ManagerEnums::EventManager). Registered first at start-up, before
 // any other manager exists. Every operation forwards to the provider chosen by
-// Customizer.EventProvider; using the bus before Initialize throws std::logic_error.
+// Customizer.EventProvider; a call before Initialize logs a warning and does nothing.
 //   events->Subscribe<Events::OnGameStart>(Delegate<void()>::Bind<&InGameController::LoadGame>(this));
 //   events->Subscribe<Events::LevelEndEvent>([](const Events::LevelEndEvent& e) { ... });
 //   events->Trigger(Events::LevelEndEvent(true, false));
@@ -24,32 +24,43 @@ public:
 
     template <typename T>
     void Subscribe(engine::Delegate<void(const T&)> handler) {
-        Provider().Subscribe(typeid(T), EventHandler::From<T>(std::move(handler)));
+        if (IEventProvider* provider = Provider("Subscribe")) {
+            provider->Subscribe(typeid(T), EventHandler::From<T>(std::move(handler)));
+        }
     }
     template <typename T>
     void Subscribe(engine::Delegate<void()> handler) {
         static_assert(std::is_base_of_v<IEvent, T>, "event types derive from IEvent");
-        Provider().Subscribe(typeid(T), std::move(handler));
+        if (IEventProvider* provider = Provider("Subscribe")) {
+            provider->Subscribe(typeid(T), std::move(handler));
+        }
     }
     template <typename T>
     void Unsubscribe(engine::Delegate<void(const T&)> handler) {
-        Provider().Unsubscribe(typeid(T), EventHandler::From<T>(std::move(handler)));
+        if (IEventProvider* provider = Provider("Unsubscribe")) {
+            provider->Unsubscribe(typeid(T), EventHandler::From<T>(std::move(handler)));
+        }
     }
     template <typename T>
     void Unsubscribe(engine::Delegate<void()> handler) {
         static_assert(std::is_base_of_v<IEvent, T>, "event types derive from IEvent");
-        Provider().Unsubscribe(typeid(T), handler);
+        if (IEventProvider* provider = Provider("Unsubscribe")) {
+            provider->Unsubscribe(typeid(T), handler);
+        }
     }
     template <typename T>
     void Trigger(const T& eventObject) {
         static_assert(std::is_base_of_v<IEvent, T>, "event types derive from IEvent");
-        Provider().Trigger(typeid(T), eventObject);
+        if (IEventProvider* provider = Provider("Trigger")) {
+            provider->Trigger(typeid(T), eventObject);
+        }
     }
 
     IEventProvider* EventProvider() const { return _eventProvider.get(); }
 
 private:
-    IEventProvider& Provider() const;
+  // Null, with the warning for call, before Initialize.
+  IEventProvider* Provider(const char* call) const;
 
-    std::unique_ptr<IEventProvider> _eventProvider;
+  std::unique_ptr<IEventProvider> _eventProvider;
 };

@@ -8,8 +8,6 @@
 #include "game/framework/installer/WaitForManager.h"
 #include "game/framework/settings/SettingManager.h"
 
-#include <stdexcept>
-
 ::HapticManager* SystemLocator::HapticManager() {
     return Resolve(ManagerEnums::HapticManager, _hapticManager);
 }
@@ -41,12 +39,62 @@ void HapticManager::OnSettingChanged(SettingType settingType) {
     }
     float haptic = 0.0f;
     _systemLocator->SettingManager()->GetSetting(SettingType::Haptic, haptic);
-    Provider().SetHapticState(haptic);
+    if (IHapticProvider* provider = Provider("OnSettingChanged")) {
+        provider->SetHapticState(haptic);
+    }
 }
 
-IHapticProvider& HapticManager::Provider() const {
-    if (!_hapticProvider) {
-        throw std::logic_error("HapticManager is used before it is ready");
+void HapticManager::Success() {
+    if (IHapticProvider* provider = Provider("Success")) {
+        provider->Success();
     }
-    return *_hapticProvider;
+}
+
+void HapticManager::Failure() {
+    if (IHapticProvider* provider = Provider("Failure")) {
+        provider->Failure();
+    }
+}
+
+void HapticManager::Heavy() {
+    if (IHapticProvider* provider = Provider("Heavy")) {
+        provider->Heavy();
+    }
+}
+
+void HapticManager::Light() {
+    if (IHapticProvider* provider = Provider("Light")) {
+        provider->Light();
+    }
+}
+
+void HapticManager::Medium() {
+    if (IHapticProvider* provider = Provider("Medium")) {
+        provider->Medium();
+    }
+}
+
+void HapticManager::Warning() {
+    if (IHapticProvider* provider = Provider("Warning")) {
+        provider->Warning();
+    }
+}
+
+void HapticManager::ContinuousHaptic(float amplitude, float frequency, float time) {
+    if (IHapticProvider* provider = Provider("ContinuousHaptic")) {
+        provider->ContinuousHaptic(amplitude, frequency, time);
+    }
+}
+
+void HapticManager::CustomHaptic(CustomHapticData customHapticData) {
+    if (IHapticProvider* provider = Provider("CustomHaptic")) {
+        provider->CustomHaptic(customHapticData);
+    }
+}
+
+IHapticProvider* HapticManager::Provider(const char* call) const {
+    if (!_hapticProvider) {
+        LogCalledBeforeReady(ManagerEnums::HapticManager, call);
+    }
+    return _hapticProvider.get();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Haptic pulses (ManagerEnums::HapticManager). Ready once the setting manager is registered
 // and the provider has set the plug-in's switch from the Haptic setting; from then on the
-// switch follows every Haptic change (the handler stays for the run, like both managers). Pulses before it is
-// ready throw std::logic_error.
+// switch follows every Haptic change (the handler stays for the run, like both managers).
+// A pulse before it is ready logs a warning and does nothing.
 #include "engine/tasks/Task.h"
 #include "game/framework/haptics/CustomHapticData.h"
 #include "game/framework/haptics/IHapticProvider.h"
@@ -19,22 +19,21 @@ class HapticManager final : public IManager {
     void Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) override;
     bool IsReady() const override { return _hapticProvider != nullptr; }
 
-    void Success() { Provider().Success(); }
-    void Failure() { Provider().Failure(); }
-    void Heavy() { Provider().Heavy(); }
-    void Light() { Provider().Light(); }
-    void Medium() { Provider().Medium(); }
-    void Warning() { Provider().Warning(); }
-    void ContinuousHaptic(float amplitude, float frequency, float time) {
-        Provider().ContinuousHaptic(amplitude, frequency, time);
-    }
-    void CustomHaptic(CustomHapticData customHapticData) { Provider().CustomHaptic(customHapticData); }
+    void Success();
+    void Failure();
+    void Heavy();
+    void Light();
+    void Medium();
+    void Warning();
+    void ContinuousHaptic(float amplitude, float frequency, float time);
+    void CustomHaptic(CustomHapticData customHapticData);
 
     void OnSettingChanged(SettingType settingType);
 
   private:
     engine::Task<void> InitializeAsync(GameInstaller& gameInstaller, ReadyCallback onReady);
-    IHapticProvider& Provider() const;
+    // Null, with the warning for call, before the manager is ready.
+    IHapticProvider* Provider(const char* call) const;
 
     std::unique_ptr<IHapticProvider> _hapticProvider;
     ::SystemLocator* _systemLocator = nullptr;

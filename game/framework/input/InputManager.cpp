@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/framework/input/InputProviderFactory.h"
+#include "game/framework/installer/ProviderErrors.h"
 #include "game/framework/installer/SystemLocator.h"
 
 ::InputManager* SystemLocator::InputManager() {
@@ -34,11 +35,19 @@ void InputManager::Initialize(GameInstaller&, ReadyCallback onReady) {
 }
 
 void InputManager::Open() {
+    if (!_inputProvider) {
+        LogCalledBeforeReady(ManagerEnums::InputManager, "Open");
+        return;
+    }
     engine::Log::Info("Input Opened");
     _inputProvider->Open();
 }
 
 void InputManager::Close() {
+    if (!_inputProvider) {
+        LogCalledBeforeReady(ManagerEnums::InputManager, "Close");
+        return;
+    }
     engine::Log::Info("Input Closed");
     _inputProvider->Close();
 }

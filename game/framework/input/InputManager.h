@@ -16,7 +16,8 @@ class InputManager : public IManager {
     // The provider in use; null before Initialize.
     IInputProvider* InputProvider() const { return _inputProvider.get(); }
 
-    // Log "Input Opened" / "Input Closed" and switch the provider's input on or off.
+    // Log "Input Opened" / "Input Closed" and switch the provider's input on or off; before
+    // Initialize, a warning and nothing else.
     void Open();
     void Close();
 

@@ -1,7 +1,8 @@
 #pragma once
 // The contract of every manager. Start-up makes each manager from its factory prototype
 // with CreateSelf, then calls Initialize once; the manager calls onReady exactly once,
-// inside Initialize or later from a frame update, when it is usable.
+// inside Initialize or later from a frame update, when it is usable. A call made to a
+// manager before it is ready logs LogCalledBeforeReady's warning and does nothing.
 #include "engine/core/Delegate.h"
 
 #include <memory>

@@ -5,8 +5,6 @@
 #include "game/framework/installer/SystemLocator.h"
 #include "game/framework/pool/PoolProviderFactory.h"
 
-#include <stdexcept>
-
 ::PoolManager* SystemLocator::PoolManager() {
     return Resolve(ManagerEnums::PoolManager, _poolManager);
 }
@@ -28,9 +26,9 @@ void PoolManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onReady
     });
 }
 
-IPoolProvider& PoolManager::Provider() const {
+IPoolProvider* PoolManager::Provider(const char* call) const {
     if (!_poolProvider) {
-        throw std::logic_error("PoolManager is used before its Initialize");
+        LogCalledBeforeReady(ManagerEnums::PoolManager, call);
     }
-    return *_poolProvider;
+    return _poolProvider.get();
 }

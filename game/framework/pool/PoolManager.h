@@ -1,6 +1,7 @@
 #pragma once
 // The manager of pooled scene objects (ManagerEnums::PoolManager). Ready once its provider
-// has made every pool's initial copies. Using it before Initialize throws std::logic_error.
+// has made every pool's initial copies. A call before Initialize logs a warning and does
+// nothing (Instantiate gives null).
 //   auto* money = pool->Instantiate<MoneyController>("Money", position);
 //   pool->Destroy("Money", money);
 // Instantiate hands out the object even when it lacks a component of type T (the result
@@ -24,19 +25,32 @@ class PoolManager final : public IManager {
     template <typename T>
     T* Instantiate(const std::string& poolId, engine::Vector3 position = {}, engine::Quaternion rotation = {},
                    engine::Transform* parent = nullptr) {
-        engine::GameObject* item = Provider().Instantiate(poolId, position, rotation, parent);
+        IPoolProvider* provider = Provider("Instantiate");
+        engine::GameObject* item =
+            provider ? provider->Instantiate(poolId, position, rotation, parent) : nullptr;
         return item ? item->GetComponent<T>() : nullptr;
     }
     void Destroy(const std::string& poolId, engine::Component* component) {
-        Provider().Destroy(poolId, component);
+        if (IPoolProvider* provider = Provider("Destroy")) {
+            provider->Destroy(poolId, component);
+        }
     }
-    void DestroyAll() { Provider().DestroyAll(); }
-    void DestroyAll(PoolTags tag) { Provider().DestroyAll(tag); }
+    void DestroyAll() {
+        if (IPoolProvider* provider = Provider("DestroyAll")) {
+            provider->DestroyAll();
+        }
+    }
+    void DestroyAll(PoolTags tag) {
+        if (IPoolProvider* provider = Provider("DestroyAll")) {
+            provider->DestroyAll(tag);
+        }
+    }
 
     IPoolProvider* PoolProvider() const { return _poolProvider.get(); }
 
   private:
-    IPoolProvider& Provider() const;
+    // Null, with the warning for call, before Initialize.
+    IPoolProvider* Provider(const char* call) const;
 
     std::unique_ptr<IPoolProvider> _poolProvider;
 };

@@ -24,17 +24,28 @@ void RemoteConfigManager::Initialize(GameInstaller& gameInstaller, ReadyCallback
 }
 
 int RemoteConfigManager::GetInt(RemoteConfigTypes key, int defaultValue) {
-    return _remoteConfigProvider->GetInt(key, defaultValue);
+    IRemoteConfigProvider* provider = Provider("GetInt");
+    return provider ? provider->GetInt(key, defaultValue) : defaultValue;
 }
 
 std::string RemoteConfigManager::GetString(RemoteConfigTypes key, std::string defaultValue) {
-    return _remoteConfigProvider->GetString(key, std::move(defaultValue));
+    IRemoteConfigProvider* provider = Provider("GetString");
+    return provider ? provider->GetString(key, std::move(defaultValue)) : defaultValue;
 }
 
 bool RemoteConfigManager::GetBool(RemoteConfigTypes key, bool defaultValue) {
-    return _remoteConfigProvider->GetBool(key, defaultValue);
+    IRemoteConfigProvider* provider = Provider("GetBool");
+    return provider ? provider->GetBool(key, defaultValue) : defaultValue;
 }
 
 float RemoteConfigManager::GetFloat(RemoteConfigTypes key, float defaultValue) {
-    return _remoteConfigProvider->GetFloat(key, defaultValue);
+    IRemoteConfigProvider* provider = Provider("GetFloat");
+    return provider ? provider->GetFloat(key, defaultValue) : defaultValue;
+}
+
+IRemoteConfigProvider* RemoteConfigManager::Provider(const char* call) const {
+    if (!_remoteConfigProvider) {
+        LogCalledBeforeReady(ManagerEnums::RemoteConfigManager, call);
+    }
+    return _remoteConfigProvider.get();
 }

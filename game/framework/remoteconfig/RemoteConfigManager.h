@@ -1,6 +1,7 @@
 #pragma once
 // Typed remote configuration values by key, each forwarded to the provider chosen by
-// Customizer::RemoteConfigProvider. Ready within Initialize.
+// Customizer::RemoteConfigProvider. Ready within Initialize; a call before it logs a
+// warning and gives the default value.
 #include "game/framework/installer/IManager.h"
 #include "game/framework/remoteconfig/IRemoteConfigProvider.h"
 
@@ -18,9 +19,13 @@ class RemoteConfigManager : public IManager {
     bool GetBool(RemoteConfigTypes key, bool defaultValue = false);
     float GetFloat(RemoteConfigTypes key, float defaultValue = 0.0f);
     template <typename T> T GetObject(RemoteConfigTypes key, T defaultValue = T{}) {
-        return _remoteConfigProvider->GetObject<T>(key, std::move(defaultValue));
+        IRemoteConfigProvider* provider = Provider("GetObject");
+        return provider ? provider->GetObject<T>(key, std::move(defaultValue)) : defaultValue;
     }
 
   private:
+    // Null, with the warning for call, before Initialize.
+    IRemoteConfigProvider* Provider(const char* call) const;
+
     std::unique_ptr<IRemoteConfigProvider> _remoteConfigProvider;
 };

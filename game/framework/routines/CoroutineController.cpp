@@ -20,7 +20,6 @@ struct Registration {
     // Tells a registration from a later one under the same key.
     unsigned long long id = 0;
     RoutineHandle routine;
-    RoutineHandle watcher;
 };
 
 struct ControllerState {
@@ -94,9 +93,7 @@ void CoroutineController::StopCoroutine(const std::string& key) {
     if (it == s.routines.end()) {
         return;
     }
-    engine::RoutineScheduler& scheduler = Scheduler();
-    scheduler.Stop(it->second.routine);
-    scheduler.Stop(it->second.watcher);
+    Scheduler().Stop(it->second.routine);
     s.routines.erase(it);
     s.routineFinished.Raise(key);
 }
@@ -145,10 +142,8 @@ std::string CoroutineController::GenerateRandomKey(int size, bool lowerCase) {
 }
 
 std::string CoroutineController::GenerateKey(const Routine& routine) {
-    if (!routine) {
-        return {};
-    }
-    return routine.kind();
+    engine::RoutineOrigin origin = routine.origin();
+    return origin.declaringType + origin.kind;
 }
 
 std::vector<std::string> CoroutineController::RoutineKeys() {
@@ -173,30 +168,21 @@ void CoroutineController::StartMyCoroutine(const std::string& key, Routine routi
     }
     unsigned long long id = ++s.nextId;
     s.routines[key].id = id;
-    // The first step runs here and may stop the key, or stop it and register it anew.
-    RoutineHandle handle = scheduler.Start(std::move(routine), host);
+    // The first step runs here and may end the routine, stop the key, or stop it and
+    // register it anew. The key is freed right after the last step, in whatever phase of
+    // the frame the routine ends (a fixed step ends before that frame's updates).
+    RoutineHandle handle = scheduler.Start(std::move(routine), host, [key, id] { Finish(key, id); });
     auto it = s.routines.find(key);
     if (it == s.routines.end() || it->second.id != id) {
         scheduler.Stop(handle);
         return;
     }
     if (!handle.IsRunning()) {
+        // An empty routine never runs, so nothing else would free its key.
         Finish(key, id);
         return;
     }
     it->second.routine = handle;
-    // Started after the routine, the watcher is stepped after it in the same frame and so
-    // frees the key in the frame of the routine's last step.
-    RoutineHandle watcher = scheduler.Start(GenericCoroutine(key, id, handle), host);
-    it = s.routines.find(key);
-    if (it != s.routines.end() && it->second.id == id) {
-        it->second.watcher = watcher;
-    }
-}
-
-Routine CoroutineController::GenericCoroutine(std::string key, unsigned long long id, RoutineHandle routine) {
-    co_yield engine::yield::Routine(routine);
-    Finish(key, id);
 }
 
 Routine CoroutineController::TimeRoutine(float timer, Callback onComplete) {

@@ -2,7 +2,8 @@
 // Routines registered under a text key while they run, hosted on GameInstaller::Instance()
 // (starting one before it exists throws std::logic_error). A key is registered from inside
 // the start call (before the routine's first step, which runs in the call) until the end of
-// the routine's last step or a stop; then it is freed and RoutineFinished raised with it.
+// the routine's last step (in whatever phase of the frame it runs) or a stop; then it is
+// freed and RoutineFinished raised with it.
 // A taken key refuses the start with an error line and drops the new routine. A routine
 // that fails is ended by the scheduler and its key freed the same way.
 // Main thread only; the table belongs to the current Application.
@@ -19,7 +20,7 @@ class CoroutineController {
     using Callback = engine::Delegate<void()>;
 
     static void StartCoroutine(const std::string& key, engine::Routine routine);
-    // Under GenerateKey(routine): every routine of one kind shares its key.
+    // Under GenerateKey(routine): every routine made by one function shares its key.
     static void StartCoroutine(engine::Routine routine);
     static bool IsCoroutineRunning(const std::string& key);
     static bool IsCoroutineRunning(const engine::Routine& routine);
@@ -37,8 +38,9 @@ class CoroutineController {
 
     // size random letters A to Z (a to z when lowerCase); empty when size < 1.
     static std::string GenerateRandomKey(int size = 20, bool lowerCase = false);
-    // The key of a key-less start: the routine's kind (its class and routine name), or
-    // the empty text for an empty routine.
+    // The key of a key-less start: the class that declares the routine function followed
+    // by the function's name ("BasicAudioProviderSoundRecycleRoutine"; the name alone at
+    // file scope), or the empty text for an empty routine.
     static std::string GenerateKey(const engine::Routine& routine);
 
     // A copy of the registered keys.
@@ -47,8 +49,6 @@ class CoroutineController {
 
   private:
     static void StartMyCoroutine(const std::string& key, engine::Routine routine);
-    static engine::Routine GenericCoroutine(std::string key, unsigned long long id,
-                                            engine::RoutineHandle routine);
     static engine::Routine TimeRoutine(float timer, Callback onComplete);
     static engine::Routine FixedUpdateRoutine(Callback onComplete);
     static engine::Routine ConditionRoutine(std::function<bool()> condition, Callback onComplete);

@@ -6,8 +6,6 @@
 #include "game/framework/installer/WaitForManager.h"
 #include "game/framework/settings/SettingProviderFactory.h"
 
-#include <stdexcept>
-
 ::SettingManager* SystemLocator::SettingManager() {
     return Resolve(ManagerEnums::SettingManager, _settingManager);
 }
@@ -31,18 +29,26 @@ engine::Task<void> SettingManager::InitializeAsync(GameInstaller& gameInstaller,
 }
 
 void SettingManager::SetSetting(SettingType settingType, float value) {
-    Provider().SetSetting(settingType, value);
+    ISettingProvider* provider = Provider("SetSetting");
+    if (!provider) {
+        return;
+    }
+    provider->SetSetting(settingType, value);
     OnSettingChanged.Raise(settingType);
 }
 
 void SettingManager::SetSetting(SettingType settingType, const std::string& value) {
-    Provider().SetSetting(settingType, value);
+    ISettingProvider* provider = Provider("SetSetting");
+    if (!provider) {
+        return;
+    }
+    provider->SetSetting(settingType, value);
     OnSettingChanged.Raise(settingType);
 }
 
-ISettingProvider& SettingManager::Provider() const {
+ISettingProvider* SettingManager::Provider(const char* call) const {
     if (!_settingProvider) {
-        throw std::logic_error("SettingManager is used before it is ready");
+        LogCalledBeforeReady(ManagerEnums::SettingManager, call);
     }
-    return *_settingProvider;
+    return _settingProvider.get();
 }

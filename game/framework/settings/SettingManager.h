@@ -1,8 +1,8 @@
 #pragma once
 // The player's settings (ManagerEnums::SettingManager). Ready once the data manager is
 // registered and the provider made. SetSetting raises OnSettingChanged synchronously after
-// storing, even when the value did not change. Using it before it is ready throws
-// std::logic_error.
+// storing, even when the value did not change. A call before it is ready logs a warning
+// and does nothing (GetSetting gives T{}, SetSetting raises nothing).
 //   float sound = 0;
 //   settings->GetSetting(SettingType::Sound, sound);
 #include "engine/core/Event.h"
@@ -26,8 +26,11 @@ class SettingManager final : public IManager {
     // float and std::string read the stored value; any other T gives T{}.
     template <typename T> void GetSetting(SettingType settingType, T& value) {
         value = T{};
+        ISettingProvider* provider = Provider("GetSetting");
         if constexpr (std::is_same_v<T, float> || std::is_same_v<T, std::string>) {
-            Provider().GetSetting(settingType, value);
+            if (provider) {
+                provider->GetSetting(settingType, value);
+            }
         }
     }
     void SetSetting(SettingType settingType, float value);
@@ -35,7 +38,8 @@ class SettingManager final : public IManager {
 
   private:
     engine::Task<void> InitializeAsync(GameInstaller& gameInstaller, ReadyCallback onReady);
-    ISettingProvider& Provider() const;
+    // Null, with the warning for call, before the manager is ready.
+    ISettingProvider* Provider(const char* call) const;
 
     std::unique_ptr<ISettingProvider> _settingProvider;
 };

@@ -23,3 +23,10 @@ class InvalidCastException : public std::bad_cast {
 public:
     const char* what() const noexcept override { return "Specified cast is not valid."; }
 };
+
+// A format item whose specifier the formatter does not support.
+class FormatException : public std::invalid_argument {
+  public:
+    explicit FormatException(const std::string& specifier)
+        : std::invalid_argument("Format specifier was invalid: \"" + specifier + "\"") {}
+};

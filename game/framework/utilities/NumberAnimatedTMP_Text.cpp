@@ -1,14 +1,16 @@
 #include "game/framework/utilities/NumberAnimatedTMP_Text.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/framework/utilities/Exceptions.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 constexpr float WholeNumberLimit = 2147483648.0f;
@@ -31,10 +33,38 @@ std::string ShortestFloat(float value) {
     return text;
 }
 
+// value with decimals digits after the point, a half rounded away from zero (2.5 -> "3",
+// 2.25 -> "2.3"), worked on the exact decimal expansion of the double.
 std::string Fixed(double value, int decimals) {
-    std::array<char, 400> buffer{};
-    int n = std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-    return n > 0 ? std::string(buffer.data(), static_cast<size_t>(std::min<int>(n, buffer.size() - 1))) : "";
+    if (!std::isfinite(value)) {
+        return ShortestFloat(static_cast<float>(value));
+    }
+    // 1074 places hold every double's expansion exactly, so nothing is rounded here.
+    std::array<char, 1100 + std::numeric_limits<double>::max_exponent10> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                   std::chars_format::fixed, 1074);
+    if (ec != std::errc()) {
+        return {};
+    }
+    std::string_view exact(buffer.data(), static_cast<size_t>(end - buffer.data()));
+    size_t point = exact.find('.');
+    std::string digits(exact.substr(0, point));
+    digits.append(exact.substr(point + 1, static_cast<size_t>(decimals)));
+    if (exact[point + 1 + static_cast<size_t>(decimals)] >= '5') {
+        size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') {
+            digits[--i] = '0';
+        }
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    if (decimals > 0) {
+        digits.insert(digits.size() - static_cast<size_t>(decimals), 1, '.');
+    }
+    return std::signbit(value) ? "-" + digits : digits;
 }
 
 std::string WithSeparators(std::string fixed) {
@@ -51,7 +81,11 @@ std::string Plain(const Shown& n) {
     return n.whole ? Fixed(n.value, 0) : ShortestFloat(static_cast<float>(n.value));
 }
 
-// One format item's number; an unknown specifier shows the plain number.
+[[noreturn]] void Unsupported(std::string_view spec) {
+    throw FormatException(std::string(spec));
+}
+
+// One format item's number.
 std::string FormatItem(const Shown& n, std::string_view spec) {
     if (spec.empty()) {
         return Plain(n);
@@ -62,7 +96,7 @@ std::string FormatItem(const Shown& n, std::string_view spec) {
         int d = 0;
         auto [ptr, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), d);
         if (ec != std::errc() || ptr != spec.data() + spec.size() || d < 0 || d > 99) {
-            return Plain(n);
+            Unsupported(spec);
         }
         digits = d;
     }
@@ -72,8 +106,9 @@ std::string FormatItem(const Shown& n, std::string_view spec) {
     case 'N':
         return WithSeparators(Fixed(n.value, digits.value_or(2)));
     case 'D': {
+        // Whole digits need a whole number.
         if (!n.whole) {
-            return Plain(n);
+            Unsupported(spec);
         }
         std::string text = Fixed(std::fabs(n.value), 0);
         if (digits && text.size() < static_cast<size_t>(*digits)) {
@@ -82,7 +117,7 @@ std::string FormatItem(const Shown& n, std::string_view spec) {
         return n.value < 0 ? "-" + text : text;
     }
     default:
-        return Plain(n);
+        Unsupported(spec);
     }
 }
 

@@ -2,7 +2,9 @@
 // A text that shows a number, at once or counting towards it. With an empty Format the
 // text is the number alone; otherwise Format is a composite format whose argument 0 is the
 // number: "{0}", "{0:F2}" (fixed decimals), "{0:N0}" (thousands separators), "{0:D3}"
-// (whole digits), with "{{" and "}}" for braces. Numbers use the invariant culture.
+// (whole digits, for a whole number only), with "{{" and "}}" for braces. Numbers use the
+// invariant culture; F and N round a half away from zero. Any other specifier throws
+// FormatException naming it.
 #include "engine/ui/Text.h"
 
 #include <string>
