@@ -1,6 +1,6 @@
 #include "services/analytics/FirebaseAnalytics.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppState.h"
 #include "services/analytics/EventFile.h"
 
 #include <nlohmann/json.hpp>
@@ -15,11 +15,7 @@ struct FirebaseAnalytics::State {
 
 namespace {
 FirebaseAnalytics::State& state() {
-    if (engine::Application* app = engine::Application::Current()) {
-        return app->Get<FirebaseAnalytics::State>();
-    }
-    static FirebaseAnalytics::State detached;
-    return detached;
+    return engine::AppState<FirebaseAnalytics::State>();
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "services/analytics/GameAnalytics.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppState.h"
 #include "engine/tasks/Task.h"
 #include "services/analytics/EventFile.h"
 
@@ -22,11 +22,7 @@ struct GameAnalytics::State {
 
 namespace {
 GameAnalytics::State& state() {
-    if (engine::Application* app = engine::Application::Current()) {
-        return app->Get<GameAnalytics::State>();
-    }
-    static GameAnalytics::State detached;
-    return detached;
+    return engine::AppState<GameAnalytics::State>();
 }
 
 int frameCount() {

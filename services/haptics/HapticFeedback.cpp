@@ -1,6 +1,6 @@
 #include "services/haptics/HapticFeedback.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppState.h"
 #include "engine/core/Log.h"
 
 #include <array>
@@ -17,11 +17,7 @@ struct HapticState {
 };
 
 HapticState& state() {
-    if (engine::Application* app = engine::Application::Current()) {
-        return app->Get<HapticState>();
-    }
-    static HapticState detached;
-    return detached;
+    return engine::AppState<HapticState>();
 }
 } // namespace
 

@@ -276,7 +276,7 @@ struct ShippedContainer {
     bool declaresPools;
 };
 constexpr ShippedContainer ShippedContainers[] = {
-    {"PoolContainers/LevelPools", false},
+    {"PoolContainers/LevelPools", true},
     {"PoolContainers/UIPools", false},
 };
 

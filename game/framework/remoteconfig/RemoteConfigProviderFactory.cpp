@@ -1,6 +1,6 @@
 #include "game/framework/remoteconfig/RemoteConfigProviderFactory.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppState.h"
 #include "game/framework/remoteconfig/TestRemoteConfigProvider.h"
 
 #include <map>
@@ -18,11 +18,7 @@ struct Prototypes {
 };
 
 const Prototypes& prototypes() {
-    if (engine::Application* app = engine::Application::Current()) {
-        return app->Get<Prototypes>();
-    }
-    static const Prototypes detached;
-    return detached;
+    return engine::AppState<Prototypes>();
 }
 
 } // namespace

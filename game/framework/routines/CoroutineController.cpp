@@ -1,6 +1,6 @@
 #include "game/framework/routines/CoroutineController.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppState.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/framework/installer/GameInstaller.h"
@@ -29,11 +29,7 @@ struct ControllerState {
 };
 
 ControllerState& controller() {
-    if (engine::Application* app = engine::Application::Current()) {
-        return app->Get<ControllerState>();
-    }
-    static ControllerState detached;
-    return detached;
+    return engine::AppState<ControllerState>();
 }
 
 std::mt19937& keyRandom() {

@@ -1,6 +1,6 @@
 #include "game/framework/routines/Extensions.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppState.h"
 #include "game/framework/routines/CoroutineController.h"
 
 #include <array>
@@ -46,11 +46,7 @@ struct ExtensionsState {
 };
 
 ExtensionsState& extensions() {
-    if (engine::Application* app = engine::Application::Current()) {
-        return app->Get<ExtensionsState>();
-    }
-    static ExtensionsState detached;
-    return detached;
+    return engine::AppState<ExtensionsState>();
 }
 
 void RequireRoutine(const engine::Routine& routine) {

@@ -1,6 +1,6 @@
 #include "game/framework/tracking/TrackingService.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppState.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -9,11 +9,7 @@ struct TrackingState {
 };
 
 TrackingState& state() {
-    if (engine::Application* app = engine::Application::Current()) {
-        return app->Get<TrackingState>();
-    }
-    static TrackingState detached;
-    return detached;
+    return engine::AppState<TrackingState>();
 }
 
 bool AcceptAll(const TrackArgs&) {
