@@ -1,7 +1,7 @@
 #include "content/store/ProductIcons.h"
 
 #include "engine/ui/Sprite.h"
-#include "game/store/product/ProductIconTable.h"
+#include "engine/resources/Resources.h"
 
 #include <string>
 
@@ -44,7 +44,7 @@ void RegisterProductIcons() {
         Icon("StoreIcons/MegaPack", SpriteShape::Rectangle, grey, greyEdge),
     };
     for (const engine::Sprite& icon : icons) {
-        ProductIconTable::Register(icon.name(), icon);
+        engine::Resources::RegisterSprite(icon.name(), icon);
     }
 }
 

@@ -358,13 +358,17 @@ void Resources::RegisterSprite(std::string name, const Sprite& sprite) {
 }
 
 const Sprite* Resources::LoadSprite(std::string_view name) {
+    const Sprite* sprite = FindSprite(name);
+    if (!sprite) {
+        Log::Error("Resources: no sprite registered as \"" + Printable(name) + "\"");
+    }
+    return sprite;
+}
+
+const Sprite* Resources::FindSprite(std::string_view name) {
     auto& sprites = Sprites();
     auto it = sprites.find(name);
-    if (it == sprites.end()) {
-        Log::Error("Resources: no sprite registered as \"" + Printable(name) + "\"");
-        return nullptr;
-    }
-    return it->second.get();
+    return it == sprites.end() ? nullptr : it->second.get();
 }
 
 } // namespace engine

@@ -104,6 +104,8 @@ public:
     static std::shared_ptr<const Mesh> LoadMesh(std::string_view name);
     static void RegisterSprite(std::string name, const Sprite& sprite);
     static const Sprite* LoadSprite(std::string_view name);
+    // The same without the error, for callers where a missing picture is ordinary.
+    static const Sprite* FindSprite(std::string_view name);
 
 private:
     // Checks the name and gives the file it stands for; logs and returns false when refused.

@@ -2,13 +2,15 @@
 // installer's store lists.
 #include "StoreFixture.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Sprite.h"
 #include "game/gameplay/level/LevelManager.h"
 #include "game/store/givers/GiverService.h"
 #include "game/store/givers/ProductBlockTypeGiverTuple.h"
 #include "game/store/payers/PayerService.h"
 #include "game/store/payers/PriceTypeGiverTuple.h"
 #include "game/store/product/CurrencyExtension.h"
-#include "game/store/product/ProductIconTable.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Sprite.h"
 #include "game/store/requirements/RequirementService.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +72,8 @@ TEST_F(CatalogueTest, LookupsFindTheFirstMatchInCatalogueOrder) {
 }
 
 TEST_F(CatalogueTest, IconsComeFromTheirPathAndAMissingOneGivesNothing) {
-    ProductIconTable::Register("ProductIcons/Currency/Coin",
-                               engine::Sprite("coin", engine::SpriteShape::Circle));
+    engine::Resources::RegisterSprite("ProductIcons/Currency/Coin",
+                                      engine::Sprite("coin", engine::SpriteShape::Circle));
     const engine::Sprite* coin =
         Products().GetProductIcon(ProductBlockType::Currency, ProductBlockSubType::Coin);
     ASSERT_NE(coin, nullptr);

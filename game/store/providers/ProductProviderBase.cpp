@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "game/framework/data/DataManager.h"
 #include "game/framework/installer/GameInstaller.h"
-#include "game/store/product/ProductIconTable.h"
+#include "engine/resources/Resources.h"
 
 #include <algorithm>
 
@@ -76,7 +76,7 @@ std::vector<ListOfProductBlock*> ProductProviderBase::GetProductBlocks(PriceType
 
 const engine::Sprite* ProductProviderBase::GetProductIcon(ProductBlockType type,
                                                           ProductBlockSubType subType) {
-    return ProductIconTable::Find("ProductIcons/" + MemberName(type) + "/" + MemberName(subType));
+    return engine::Resources::FindSprite("ProductIcons/" + MemberName(type) + "/" + MemberName(subType));
 }
 
 TimeSpan ProductProviderBase::GetPurchasableTime(const std::vector<StoreTransaction>& records,
