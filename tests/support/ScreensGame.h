@@ -3,9 +3,13 @@
 // fresh data directory with the shipped assets and the UI templates, and a main camera.
 // Base is a fixture with Step() and an Application (headless or SDL).
 #include "content/ui/UITemplates.h"
+#include "engine/input/Touch.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/SystemLocator.h"
 #include "game/ui/uisystem/UIManager.h"
@@ -13,8 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace testing_support {
 
@@ -58,6 +65,34 @@ template <typename Base> class ScreensGame : public Base {
         return true;
     }
     SystemLocator& Locator() { return GameInstaller::Instance()->SystemLocator(); }
+
+    // A finger press and release, a frame each, as a player's tap.
+    void Tap(engine::Vector2 at) {
+        engine::Touch::Instance().InjectDown(0, at);
+        this->Step();
+        engine::Touch::Instance().InjectUp(0, at);
+        this->Step();
+    }
+    // A tap on the middle of the button.
+    void Tap(const engine::Button& button) { Tap(button.gameObject().rectTransform()->WorldRect().center()); }
+    static std::string Label(const engine::Button& button) {
+        auto* text = button.gameObject()
+                         .transform()
+                         .GetChild(0)
+                         ->GetChild(0)
+                         ->gameObject()
+                         .GetComponent<engine::Text>();
+        return text ? text->text() : std::string();
+    }
+    // The analytics events written so far, by name, in order.
+    std::vector<std::string> AnalyticsEvents() const {
+        std::vector<std::string> names;
+        std::ifstream in(prefs / "analytics" / "FirebaseAnalytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            names.push_back(nlohmann::json::parse(line).at("event").get<std::string>());
+        }
+        return names;
+    }
     UIManager& UI() { return *Locator().UIManager(); }
 
     engine::Camera* camera = nullptr;
