@@ -9,9 +9,9 @@
 #include <SDL_ttf.h>
 
 #include <map>
-#include <utility>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
