@@ -1,5 +1,10 @@
-// stackserve: runs the game in a window, or headless for a fixed number of frames.
+// stackserve: runs the game in a window, or headless for a fixed number of frames, with an
+// optional input script. Runs that must give the same result on any machine (headless,
+// --frames, --script) step a fixed 1/60 s of game time per frame on a manual clock; a
+// normal windowed run follows the real clock.
 #include "content/MainScene.h"
+#include "content/script/InputScript.h"
+#include "content/script/ScriptPlayer.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #if STACKSERVE_HAS_SDL
 #include "engine/backend/sdl/SdlBackend.h"
@@ -11,9 +16,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -25,10 +33,42 @@ struct Options {
     std::optional<int> frames;
     std::string dataDir;
     std::string screenshot;
+    std::string scriptFile;
+    std::optional<content::script::ScriptPlayer> script;
 };
 
+constexpr float FixedStep = 1.0f / 60.0f;
+
 void Usage() {
-    std::fprintf(stderr, "usage: stackserve [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n");
+    std::fprintf(stderr, "usage: stackserve [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] "
+                         "[--script FILE]\n");
+}
+
+// Reads and checks the script; false (after saying why) when it cannot be used.
+bool LoadScript(Options& o) {
+    std::ifstream in(o.scriptFile, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "stackserve: cannot read the script %s\n", o.scriptFile.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    content::script::ParsedScript parsed = content::script::ParseScript(text.str());
+    if (parsed.error) {
+        std::fprintf(stderr, "stackserve: %s: %s\n", o.scriptFile.c_str(), parsed.error->Text().c_str());
+        return false;
+    }
+    o.script.emplace(std::move(parsed.actions));
+    return true;
+}
+
+// 1 when the script stopped on an action it could not carry out.
+int ScriptFailed(const Options& o) {
+    if (o.script && o.script->error()) {
+        std::fprintf(stderr, "stackserve: %s: %s\n", o.scriptFile.c_str(), o.script->error()->Text().c_str());
+        return 1;
+    }
+    return 0;
 }
 
 // False, with the reason printed, when the arguments cannot be used.
@@ -72,6 +112,15 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.screenshot = v;
+        } else if (a == "--script") {
+            if (!value(v)) {
+                return false;
+            }
+            if (v.empty()) {
+                std::fprintf(stderr, "stackserve: --script needs a file, not an empty text\n");
+                return false;
+            }
+            o.scriptFile = v;
         } else {
             std::fprintf(stderr, "stackserve: unknown argument \"%s\"\n", argv[i]);
             return false;
@@ -97,24 +146,36 @@ bool CheckDataDirectory(const std::string& dir) {
     return false;
 }
 
-int RunHeadless(const Options& o) {
+// Runs --frames frames (600 by default), or with a script and no count until it ends.
+int RunHeadless(Options& o) {
     engine::ManualClock clock;
-    engine::HeadlessBackend backend(clock);
+    engine::HeadlessBackend backend(clock, FixedStep);
     engine::Application app(&clock);
     app.SetBackend(&backend);
     content::BuildMainScene();
-    int frames = o.frames.value_or(600);
-    for (int i = 0; i < frames && !app.QuitRequested(); ++i) {
-        app.Tick(backend.NextFrameDelta());
+    const bool untilScriptEnds = o.script && !o.frames;
+    const int frames = o.frames.value_or(600);
+    for (int i = 0; (untilScriptEnds ? !o.script->Finished() : i < frames) && !app.QuitRequested(); ++i) {
+        const float dt = backend.NextFrameDelta();
+        if (o.script) {
+            o.script->BeforeFrame(dt);
+        }
+        app.Tick(dt);
     }
-    return 0;
+    return ScriptFailed(o);
 }
 
 #if STACKSERVE_HAS_SDL
-// Runs in a window on the real clock until it is closed, or for --frames frames; with
-// --screenshot the last frame is saved (after one frame when no count is given).
-int RunWindow(const Options& o) {
-    engine::RealClock clock;
+// Runs in a window until it is closed, or for --frames frames; with --screenshot the last
+// frame is saved (after one frame when neither a count nor a script is given). With a
+// script and no count, the run ends with the script when a screenshot is asked for, and
+// otherwise stays open. --frames and --script step fixed frames; otherwise the real clock
+// runs and the backend paces the frames.
+int RunWindow(Options& o) {
+    const bool fixed = o.frames || o.script;
+    engine::RealClock realClock;
+    engine::ManualClock manualClock;
+    engine::Clock& clock = fixed ? static_cast<engine::Clock&>(manualClock) : realClock;
     engine::SdlBackend backend(clock);
     if (!backend.ok()) {
         std::fprintf(stderr, "stackserve: %s\n", backend.error().c_str());
@@ -124,14 +185,34 @@ int RunWindow(const Options& o) {
     app.SetBackend(&backend);
     content::BuildMainScene();
     std::optional<int> frames = o.frames;
-    if (!frames && !o.screenshot.empty()) {
+    if (!frames && !o.script && !o.screenshot.empty()) {
         frames = 1;
     }
+    const bool endWithScript = o.script && !frames && !o.screenshot.empty();
     for (int i = 0; (!frames || i < *frames) && !app.QuitRequested(); ++i) {
-        if (!o.screenshot.empty() && i + 1 == *frames) {
+        float dt = FixedStep;
+        if (fixed) {
+            manualClock.Advance(FixedStep * 1000.0);
+        } else {
+            dt = backend.NextFrameDelta();
+        }
+        if (o.script) {
+            o.script->BeforeFrame(dt);
+            if (o.script->error()) {
+                break;
+            }
+        }
+        const bool last = (frames && i + 1 == *frames) || (endWithScript && o.script->Finished());
+        if (!o.screenshot.empty() && last) {
             backend.RequestScreenshot(o.screenshot);
         }
-        app.Tick(backend.NextFrameDelta());
+        app.Tick(dt);
+        if (endWithScript && last) {
+            break;
+        }
+    }
+    if (int failed = ScriptFailed(o)) {
+        return failed;
     }
     if (!o.screenshot.empty() && !backend.screenshotWritten()) {
         std::fprintf(stderr, "stackserve: no screenshot written to %s\n", o.screenshot.c_str());
@@ -154,6 +235,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         engine::PlayerPrefs::SetDirectory(options.dataDir);
+    }
+    if (!options.scriptFile.empty() && !LoadScript(options)) {
+        return 2;
     }
     if (options.headless) {
         if (!options.screenshot.empty()) {

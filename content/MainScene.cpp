@@ -3,6 +3,7 @@
 #include "content/Templates.h"
 #include "content/store/ProductIcons.h"
 #include "content/ui/UITemplates.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/installer/GameInstaller.h"
@@ -14,7 +15,8 @@ void BuildMainScene() {
     // Before the pools and the UI system start: they copy these templates.
     RegisterTemplates();
     ui::RegisterUITemplates();
-    engine::GameObject::Create("Main Camera");
+    // Presses reach the board through the main camera's rays.
+    engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     RegisterProductIcons();
 
     // Created before every game controller: they reach the managers through it.

@@ -9,10 +9,22 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 enum class SpriteShape { Rectangle, RoundedRectangle, Circle };
+
+// A shape drawn over the sprite's own, inside the part of its rectangle from min to max
+// (fractions of the rectangle, origin at the bottom-left); the corner radius is a fraction
+// of the rectangle's shorter side. Layers make pictures such as a face or a ribbon.
+struct SpriteLayer {
+    SpriteShape shape = SpriteShape::Rectangle;
+    Color fill = Color::white();
+    Vector2 min{0, 0};
+    Vector2 max{1, 1};
+    float cornerRadius = 0.0f;
+};
 
 class Sprite {
   public:
@@ -35,6 +47,9 @@ class Sprite {
     void SetCornerRadius(float pixels) { _cornerRadius = pixels; }
     Vector2 size() const { return _size; }
     void SetSize(Vector2 s) { _size = s; }
+    // Drawn in order over the sprite's shape, tinted alike.
+    const std::vector<SpriteLayer>& layers() const { return _layers; }
+    void AddLayer(const SpriteLayer& layer) { _layers.push_back(layer); }
 
   private:
     std::string _name;
@@ -44,6 +59,7 @@ class Sprite {
     float _outlineWidth = 0.0f;
     float _cornerRadius = 0.0f;
     Vector2 _size{100, 100};
+    std::vector<SpriteLayer> _layers;
 };
 
 } // namespace engine

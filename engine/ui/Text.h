@@ -19,6 +19,9 @@ class Text : public Graphic {
     void SetFontSize(float pixels) { _fontSize = pixels; }
     TextAnchor alignment() const { return _alignment; }
     void SetAlignment(TextAnchor a) { _alignment = a; }
+    // Drawn in the bold face of the font.
+    bool bold() const { return _bold; }
+    void SetBold(bool bold) { _bold = bold; }
 
     // The parsed runs of the current text.
     const std::vector<TextRun>& Runs() const { return _runs; }
@@ -31,6 +34,7 @@ class Text : public Graphic {
     std::vector<TextRun> _runs;
     float _fontSize = 36.0f;
     TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _bold = false;
 };
 
 } // namespace engine

@@ -277,3 +277,30 @@ TEST_F(InputPath, ManagerIsRegisteredInTheStartUpPass) {
 }
 
 } // namespace
+
+// Without a main camera every press would silently hit nothing: the provider says so once.
+class InputWithoutCamera : public testing_support::HeadlessFixture {};
+
+TEST_F(InputWithoutCamera, ProviderWarnsOnceAndPressesCarryNoTarget) {
+    engine::GameObject::Create("Box")->AddComponent<engine::BoxCollider>();
+    GameInstallerConfig config;
+    config.Managers = {ManagerEnums::InputManager};
+    engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
+    Steps(2);
+    InputManager* input = GameInstaller::Instance()->SystemLocator().InputManager();
+    std::vector<std::shared_ptr<PointerDownEventArgs>> downs;
+    input->PointerDown +=
+        [&](void*, std::shared_ptr<PointerDownEventArgs> e) { downs.push_back(std::move(e)); };
+    for (int i = 0; i < 2; ++i) {
+        engine::Touch::Instance().InjectDown(0, {270, 480});
+        Step();
+        engine::Touch::Instance().InjectUp(0, {270, 480});
+        Step();
+    }
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_EQ(downs[0]->Target(), nullptr);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Warning, "Input: no main camera, so presses hit nothing on the board"),
+        1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+}

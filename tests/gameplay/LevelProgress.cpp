@@ -124,7 +124,10 @@ TEST_F(LevelProgress, FirstStartStoresLevelOneInOneDocumentAndTheShippedStartUpC
 TEST_F(LevelProgress, WithoutTheLevelManagerStartUpStoresNothing) {
     auto config = nlohmann::json::parse(std::ifstream(dir / "Resources" / "GameInstallerConfig.json"));
     auto& managers = config.at("Managers");
-    managers.erase(std::remove(managers.begin(), managers.end(), "LevelManager"), managers.end());
+    // The tutorial waits for the level manager, so it goes too.
+    for (const char* name : {"LevelManager", "TutorialManager"}) {
+        managers.erase(std::remove(managers.begin(), managers.end(), name), managers.end());
+    }
     WriteAsset("GameInstallerConfig", config.dump());
     ASSERT_TRUE(StartUp());
     EXPECT_TRUE(StoredFile().is_null());
@@ -188,7 +191,9 @@ TEST_F(LevelProgress, MissingLevelContainerWarnsAndStartUpNeverCompletes) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_EQ(log.Count(LogLevel::Warning, "LevelContainer not found"), 1u);
     const auto& pending = GameInstaller::Instance()->InitializingManagers();
-    EXPECT_EQ(pending, std::vector<ManagerEnums>{ManagerEnums::LevelManager});
+    // The tutorial manager waits for the level manager and so never starts either.
+    EXPECT_EQ(pending,
+              (std::vector<ManagerEnums>{ManagerEnums::LevelManager, ManagerEnums::TutorialManager}));
 }
 
 } // namespace

@@ -23,6 +23,10 @@ namespace engine {
 namespace {
 
 constexpr double kPacedFrameMs = 1000.0 / 60.0;
+// Frames this short in a row mean that vsync is reported but does not block (an offscreen
+// or minimised window): no display refreshes faster than this.
+constexpr double kVsyncMinFrameMs = 4.0;
+constexpr int kShortFramesToPace = 3;
 
 std::optional<Key> MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) {
@@ -76,6 +80,7 @@ struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool vsyncActive = false;
+    int shortFrames = 0;
     std::unique_ptr<SdlCanvasPainter> canvas;
     SdlMeshPainter meshes;
     std::unique_ptr<SdlAudioDevice> audio;
@@ -294,6 +299,12 @@ Vector2 SdlBackend::ScreenSize() const {
 float SdlBackend::NextFrameDelta() {
     Impl& s = *_impl;
     double now = s.clock.NowMs();
+    if (s.lastFrameMs && s.vsyncActive) {
+        s.shortFrames = now - *s.lastFrameMs < kVsyncMinFrameMs ? s.shortFrames + 1 : 0;
+        if (s.shortFrames >= kShortFramesToPace) {
+            s.vsyncActive = false;
+        }
+    }
     if (s.lastFrameMs && !s.vsyncActive) {
         double wait = kPacedFrameMs - (now - *s.lastFrameMs);
         if (wait > 1.0) {

@@ -44,8 +44,9 @@ class SdlBackend final : public Backend {
 
     void Attach(Application& app) override;
     Vector2 ScreenSize() const override;
-    // Seconds since the previous call, clamped to maxDelta; without vsync it first waits
-    // out the rest of a 60 Hz frame.
+    // Seconds since the previous call, clamped to maxDelta; without vsync, or when vsync is
+    // reported but frames come back faster than any display refreshes, it first waits out
+    // the rest of a 60 Hz frame.
     float NextFrameDelta() override;
 
     // Feeds pending window, mouse, touch and key events to the application (its Input hook).

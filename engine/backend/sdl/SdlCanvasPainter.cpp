@@ -228,7 +228,20 @@ void SdlCanvasPainter::DrawImage(const Image& image) {
     if (!rt || tint.a <= 0.0f) {
         return;
     }
-    AddShape(image.sprite(), rt->rect(), tint, rt->localToWorldMatrix());
+    const Rect r = rt->rect();
+    const Matrix4x4 m = rt->localToWorldMatrix();
+    const Sprite* sprite = image.sprite();
+    AddShape(sprite, r, tint, m);
+    if (!sprite) {
+        return;
+    }
+    for (const SpriteLayer& layer : sprite->layers()) {
+        Sprite part("", layer.shape, layer.fill);
+        part.SetCornerRadius(layer.cornerRadius * std::min(r.width, r.height));
+        Rect area{r.x + layer.min.x * r.width, r.y + layer.min.y * r.height,
+                  (layer.max.x - layer.min.x) * r.width, (layer.max.y - layer.min.y) * r.height};
+        AddShape(&part, area, tint, m);
+    }
 }
 
 void SdlCanvasPainter::DrawCover(const HoleCover& cover) {
@@ -265,7 +278,7 @@ void SdlCanvasPainter::DrawText(const Text& text) {
     }
     int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale)));
     Rect r = rt->rect();
-    SdlText::Layout layout = _text.LayOut(text.Runs(), pixelSize, r.width * scale);
+    SdlText::Layout layout = _text.LayOut(text.Runs(), pixelSize, r.width * scale, text.bold());
     if (layout.lines.empty()) {
         return;
     }
@@ -291,7 +304,7 @@ void SdlCanvasPainter::DrawText(const Text& text) {
             }
             SDL_Color sc = ToSdl(c);
             // The texture carries the colour, so drawing only blends (the fastest blit).
-            SdlText::Texture tex = _text.Get(piece.text, pixelSize, {sc.r, sc.g, sc.b, 255});
+            SdlText::Texture tex = _text.Get(piece.text, pixelSize, {sc.r, sc.g, sc.b, 255}, text.bold());
             if (!tex.texture) {
                 continue;
             }

@@ -15,8 +15,10 @@ constexpr const char* kFontFile = "DejaVuSans.ttf";
 constexpr uint64_t kEvictAfterFrames = 300;
 constexpr size_t kMaxMeasured = 20000;
 
-std::string Key(const std::string& text, int pixelSize) {
-    return std::to_string(pixelSize) + '\x1f' + text;
+constexpr const char* kBoldFontFile = "DejaVuSans-Bold.ttf";
+
+std::string Key(const std::string& text, int pixelSize, bool bold) {
+    return std::to_string(pixelSize) + (bold ? 'b' : 'r') + '\x1f' + text;
 }
 
 bool IsFile(const std::string& path) {
@@ -84,29 +86,42 @@ SdlText::~SdlText() {
     }
 }
 
-TTF_Font* SdlText::Font(int pixelSize) {
+TTF_Font* SdlText::Font(int pixelSize, bool bold) {
     if (_fontPath.empty()) {
         return nullptr;
     }
-    auto it = _fonts.find(pixelSize);
+    auto it = _fonts.find({pixelSize, bold});
     if (it != _fonts.end()) {
         return it->second;
     }
-    TTF_Font* f = TTF_OpenFont(_fontPath.c_str(), pixelSize);
-    if (!f) {
-        Log::Error("Cannot open the font " + _fontPath + ": " + TTF_GetError());
+    // The bold face sits beside the regular one; without it the regular face is emboldened.
+    std::string path = _fontPath;
+    bool synthetic = false;
+    if (bold) {
+        std::string boldPath = (std::filesystem::path(_fontPath).parent_path() / kBoldFontFile).string();
+        if (IsFile(boldPath)) {
+            path = boldPath;
+        } else {
+            synthetic = true;
+        }
     }
-    _fonts[pixelSize] = f;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!f) {
+        Log::Error("Cannot open the font " + path + ": " + TTF_GetError());
+    } else if (synthetic) {
+        TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    }
+    _fonts[{pixelSize, bold}] = f;
     return f;
 }
 
-float SdlText::Measure(const std::string& text, int pixelSize) {
-    std::string key = Key(text, pixelSize);
+float SdlText::Measure(const std::string& text, int pixelSize, bool bold) {
+    std::string key = Key(text, pixelSize, bold);
     if (auto it = _widths.find(key); it != _widths.end()) {
         return it->second;
     }
     int w = 0, h = 0;
-    if (TTF_Font* f = Font(pixelSize)) {
+    if (TTF_Font* f = Font(pixelSize, bold)) {
         TTF_SizeUTF8(f, text.c_str(), &w, &h);
     }
     if (_widths.size() > kMaxMeasured) {
@@ -116,9 +131,9 @@ float SdlText::Measure(const std::string& text, int pixelSize) {
     return static_cast<float>(w);
 }
 
-SdlText::Layout SdlText::LayOut(const std::vector<TextRun>& runs, int pixelSize, float maxWidth) {
+SdlText::Layout SdlText::LayOut(const std::vector<TextRun>& runs, int pixelSize, float maxWidth, bool bold) {
     Layout layout;
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = Font(pixelSize, bold);
     if (!font) {
         return layout;
     }
@@ -153,7 +168,7 @@ SdlText::Layout SdlText::LayOut(const std::vector<TextRun>& runs, int pixelSize,
             newLine();
         }
         for (auto& [run, text] : pendingSpaces) {
-            appendText(run, text, Measure(text, pixelSize));
+            appendText(run, text, Measure(text, pixelSize, bold));
         }
         pendingSpaces.clear();
         pendingWidth = 0;
@@ -192,14 +207,14 @@ SdlText::Layout SdlText::LayOut(const std::vector<TextRun>& runs, int pixelSize,
                     ++j;
                 }
                 std::string spaces = s.substr(i, j - i);
-                pendingWidth += Measure(spaces, pixelSize);
+                pendingWidth += Measure(spaces, pixelSize, bold);
                 pendingSpaces.emplace_back(&run, std::move(spaces));
             } else {
                 while (j < s.size() && s[j] != ' ' && s[j] != '\n') {
                     ++j;
                 }
                 std::string word = s.substr(i, j - i);
-                float w = Measure(word, pixelSize);
+                float w = Measure(word, pixelSize, bold);
                 placeWord(w);
                 appendText(&run, word, w);
             }
@@ -209,8 +224,8 @@ SdlText::Layout SdlText::LayOut(const std::vector<TextRun>& runs, int pixelSize,
     return layout;
 }
 
-SdlText::Texture SdlText::Get(const std::string& text, int pixelSize, SDL_Color color) {
-    std::string key = Key(text, pixelSize);
+SdlText::Texture SdlText::Get(const std::string& text, int pixelSize, SDL_Color color, bool bold) {
+    std::string key = Key(text, pixelSize, bold);
     key.append({'\x1f', static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b),
                 static_cast<char>(color.a)});
     if (auto it = _textures.find(key); it != _textures.end()) {
@@ -218,7 +233,7 @@ SdlText::Texture SdlText::Get(const std::string& text, int pixelSize, SDL_Color 
         return it->second.tex;
     }
     Texture tex;
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = Font(pixelSize, bold);
     if (font && !text.empty()) {
         if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color)) {
             tex.texture = SDL_CreateTextureFromSurface(_renderer, surface);

@@ -1,6 +1,6 @@
 #pragma once
 // Fonts and rendered text for the SDL backend: finds DejaVuSans on the system, opens it
-// at each pixel size asked for, measures words, lays rich-text runs out in lines, and
+// (or its bold face) at each pixel size asked for, measures words, lays rich-text runs out in lines, and
 // keeps rendered strings as textures until they go unused.
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -52,17 +53,17 @@ class SdlText {
     const std::string& fontPath() const { return _fontPath; }
 
     // Lines of the runs at a pixel size, wrapped to maxWidth (no wrapping when <= 0).
-    Layout LayOut(const std::vector<TextRun>& runs, int pixelSize, float maxWidth);
+    Layout LayOut(const std::vector<TextRun>& runs, int pixelSize, float maxWidth, bool bold = false);
     // The texture of a string at a pixel size in a colour; empty when it cannot be made.
-    Texture Get(const std::string& text, int pixelSize, SDL_Color color);
+    Texture Get(const std::string& text, int pixelSize, SDL_Color color, bool bold = false);
     // Drops textures not used for a while; call once per frame.
     void EndFrame();
 
     static std::string FindFont();
 
   private:
-    TTF_Font* Font(int pixelSize);
-    float Measure(const std::string& text, int pixelSize);
+    TTF_Font* Font(int pixelSize, bool bold);
+    float Measure(const std::string& text, int pixelSize, bool bold);
 
     struct Entry {
         Texture tex;
@@ -72,7 +73,7 @@ class SdlText {
     SDL_Renderer* _renderer;
     std::string _fontPath;
     bool _ttfStarted = false;
-    std::map<int, TTF_Font*> _fonts;
+    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::unordered_map<std::string, Entry> _textures;
     std::unordered_map<std::string, float> _widths;
     uint64_t _frame = 0;

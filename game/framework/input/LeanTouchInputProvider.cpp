@@ -1,5 +1,6 @@
 #include "game/framework/input/LeanTouchInputProvider.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Finger.h"
 #include "engine/input/Touch.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +20,9 @@ std::unique_ptr<IInputProvider> LeanTouchInputProvider::CreateSelf() const {
 
 void LeanTouchInputProvider::Initialize(ReadyCallback onReady) {
     _camera = engine::Camera::main();
+    if (!_camera) {
+        engine::Log::Warning("Input: no main camera, so presses hit nothing on the board");
+    }
     engine::Touch& touch = engine::Touch::Instance();
     using FingerHandler = engine::Event<engine::Finger*>::Handler;
     touch.OnFingerTap += FingerHandler::Bind<&LeanTouchInputProvider::HandleFingerTap>(this);

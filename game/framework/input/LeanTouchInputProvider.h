@@ -3,8 +3,8 @@
 // for the run) and subscribes to the layer's finger callbacks for good, so the provider must
 // live as long as the Application. A press and the per-frame finger update also carry the
 // objects that the 3D ray cast and the 2D ray intersection hit through the finger. Without a
-// camera, records keep a default ray and no ray cast is made. A press that the UI takes
-// (engine::UISystem::TakesPress) raises no PointerDown.
+// camera (one warning at Initialize), records keep a default ray and no ray cast is made. A press that the UI
+// takes (engine::UISystem::TakesPress) raises no PointerDown.
 #include "game/framework/input/IInputProvider.h"
 
 #include <vector>
