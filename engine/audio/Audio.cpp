@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 
-#include <cassert>
+#include <stdexcept>
 
 namespace engine {
 
@@ -20,8 +20,11 @@ Audio::~Audio() {
 }
 
 Audio& Audio::Instance() {
-    assert(Application::Current() && "no application");
-    return Application::Current()->Get<Audio>();
+    Application* app = Application::Current();
+    if (!app) {
+        throw std::logic_error("Audio needs a running Application");
+    }
+    return app->Get<Audio>();
 }
 
 } // namespace engine

@@ -17,6 +17,7 @@ class Audio {
     Audio& operator=(const Audio&) = delete;
     ~Audio();
 
+    // The current Application's audio; throws std::logic_error without one.
     static Audio& Instance();
 
     AudioDevice& device() { return _device ? *_device : _headless; }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 
-#include <cassert>
+#include <stdexcept>
 
 namespace engine {
 
@@ -19,8 +19,11 @@ Keyboard::~Keyboard() {
 }
 
 Keyboard& Keyboard::Instance() {
-    assert(Application::Current() && "no application");
-    return Application::Current()->Get<Keyboard>();
+    Application* app = Application::Current();
+    if (!app) {
+        throw std::logic_error("The keyboard needs a running Application");
+    }
+    return app->Get<Keyboard>();
 }
 
 bool Keyboard::GetKeyDown(Key key) const {

@@ -19,7 +19,7 @@ class Keyboard {
     Keyboard& operator=(const Keyboard&) = delete;
     ~Keyboard();
 
-    // The current Application's keyboard.
+    // The current Application's keyboard; throws std::logic_error without one.
     static Keyboard& Instance();
 
     bool GetKeyDown(Key key) const;

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
 
 namespace engine {
 
@@ -27,8 +27,11 @@ Touch::~Touch() {
 }
 
 Touch& Touch::Instance() {
-    assert(Application::Current() && "no application");
-    return Application::Current()->Get<Touch>();
+    Application* app = Application::Current();
+    if (!app) {
+        throw std::logic_error("The touch layer needs a running Application");
+    }
+    return app->Get<Touch>();
 }
 
 void Touch::InjectDown(int index, Vector2 position, FingerSource source) {

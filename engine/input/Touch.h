@@ -44,7 +44,7 @@ class Touch {
     Touch& operator=(const Touch&) = delete;
     ~Touch();
 
-    // The current Application's touch layer.
+    // The current Application's touch layer; throws std::logic_error without one.
     static Touch& Instance();
 
     bool UseTouch = true;

@@ -2,18 +2,29 @@
 
 #include "engine/scene/Scene.h"
 
-#include <cassert>
+#include <stdexcept>
 
 namespace engine {
 
+namespace {
+Scene& ActiveScene(const std::string& name) {
+    Scene* scene = Scene::Active();
+    if (!scene) {
+        throw std::logic_error("GameObject " + name +
+                               " cannot be made: there is no active scene (no Application)");
+    }
+    return *scene;
+}
+} // namespace
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    assert(Scene::Active() && "no active scene");
-    return Scene::Active()->CreateObject(std::move(name), parent, false);
+    Scene& scene = ActiveScene(name);
+    return scene.CreateObject(std::move(name), parent, false);
 }
 
 GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
-    assert(Scene::Active() && "no active scene");
-    return Scene::Active()->CreateObject(std::move(name), parent, true);
+    Scene& scene = ActiveScene(name);
+    return scene.CreateObject(std::move(name), parent, true);
 }
 
 GameObject::GameObject(Scene& scene, std::string name, bool rect)

@@ -16,7 +16,8 @@ class Scene;
 
 class GameObject {
 public:
-    // Creates an active object in the active scene, under parent when given.
+    // Creates an active object in the active scene, under parent when given; throws
+    // std::logic_error when there is no active scene.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     // The same with a RectTransform, for UI.
     static GameObject* CreateUI(std::string name, Transform* parent = nullptr);

@@ -2,14 +2,16 @@
 
 #include "engine/core/Application.h"
 
-#include <cassert>
+#include <stdexcept>
 
 namespace engine {
 
 namespace {
 Application& app() {
     Application* a = Application::Current();
-    assert(a && "tasks need a running Application");
+    if (!a) {
+        throw std::logic_error("Awaiting a delay, a frame or a condition needs a running Application");
+    }
     return *a;
 }
 } // namespace

@@ -209,6 +209,7 @@ private:
 };
 
 // ---- awaitables resumed by the current Application's TaskScheduler ----
+// Awaiting one without a current Application fails the task with std::logic_error.
 
 // Game time (scaled frame time), tested once per frame starting in the next frame;
 // resumes in the first frame whose accumulated delta reaches ms. ms <= 0 does not wait.

@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
 
 namespace engine {
 
@@ -42,7 +42,9 @@ UISystem::~UISystem() {
 
 UISystem& UISystem::Get() {
     Application* app = Application::Current();
-    assert(app && "UISystem needs a current Application");
+    if (!app) {
+        throw std::logic_error("The UI system needs a running Application");
+    }
     return Of(*app);
 }
 

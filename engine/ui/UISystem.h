@@ -29,7 +29,7 @@ class UISystem {
     UISystem& operator=(const UISystem&) = delete;
     ~UISystem();
 
-    // The current application's UI system (there must be a current application).
+    // The current application's UI system; throws std::logic_error without one.
     static UISystem& Get();
     // The application's UI system; on first use installs its frame hook and listens to the
     // application's touch layer.

@@ -5,7 +5,10 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 using namespace engine;
 
@@ -43,6 +46,31 @@ TEST_F(SdlAudio, MissingDeviceDegradesToSilentPlaybackWithOneWarning) {
     EXPECT_NEAR(device.Time(voice), 0.05f, 1e-4f);
     device.Advance(0.06f);
     EXPECT_FALSE(device.IsPlaying(voice));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+}
+
+// A sound library that fails to open prints its own complaints on stderr (the ALSA one does
+// with a configuration that names no device); the player sees our one warning alone.
+TEST_F(SdlAudio, DeviceThatFailsToOpenPrintsOnlyOurWarning) {
+    const std::string config = ::testing::TempDir() + "stackserve-empty-alsa.conf";
+    std::ofstream(config).flush();
+    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    Log::SetConsoleEnabled(true);
+    ::testing::internal::CaptureStderr();
+    bool audible = false;
+    {
+        SdlAudioDevice device;
+        audible = device.audible();
+    }
+    std::string printed = ::testing::internal::GetCapturedStderr();
+    Log::SetConsoleEnabled(false);
+    unsetenv("ALSA_CONFIG_PATH");
+    if (audible) {
+        GTEST_SKIP() << "this machine's SDL opened a device without ALSA";
+    }
+    EXPECT_EQ(printed.rfind("[warning] No audio device (", 0), 0u) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 }
 

@@ -6,12 +6,47 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
 namespace {
 constexpr int kMixChannels = 32;
+
+// Points stderr at /dev/null while it lives. The sound libraries under SDL (ALSA among them)
+// print their own lines there when no device opens; the one warning we log afterwards says
+// what the player needs to know. Nothing is silenced if the descriptors cannot be swapped.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0) {
+            return;
+        }
+        _saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (_saved >= 0 && ::dup2(null, STDERR_FILENO) < 0) {
+            ::close(_saved);
+            _saved = -1;
+        }
+        ::close(null);
+    }
+    ~QuietStderr() {
+        if (_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(_saved, STDERR_FILENO);
+            ::close(_saved);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int _saved = -1;
+};
 
 int MixVolume(float volume) {
     float v = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
@@ -21,15 +56,18 @@ int MixVolume(float volume) {
 
 SdlAudioDevice::SdlAudioDevice() {
     std::string why;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        why = SDL_GetError();
-    } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    } else {
-        _open = true;
-        Mix_QuerySpec(&_frequency, &_format, &_channels);
-        Mix_AllocateChannels(kMixChannels);
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = SDL_GetError();
+        } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            why = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            _open = true;
+            Mix_QuerySpec(&_frequency, &_format, &_channels);
+            Mix_AllocateChannels(kMixChannels);
+        }
     }
     if (!_open) {
         Log::Warning("No audio device (" + why + "): sounds play silently");
