@@ -9,9 +9,9 @@
 // The class-wide values (cells, rows, cols, cell sizes, offSet) are shared by every
 // provider of the current engine::Application and set by the last board built or by
 // Initialize.
-#include "game/gameplay/grid/IGridProvider.h"
-
 #include "engine/math/Vector3.h"
+#include "game/gameplay/grid/IGridProvider.h"
+#include "game/gameplay/map/GridSystemConfig.h"
 
 #include <cstdint>
 #include <map>
@@ -22,7 +22,6 @@
 class BaseNode;
 class Cell;
 class MapController;
-#include "game/gameplay/map/GridSystemConfig.h"
 
 class BasicGridProvider final : public IGridProvider {
   public:

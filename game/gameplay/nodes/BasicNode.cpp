@@ -96,6 +96,9 @@ void BasicNode::RemoveStack() {
     _banknoteStack->DestroySelf();
     _banknoteStack = nullptr;
     Bus().Unsubscribe<Events::BlastIce>(engine::Delegate<void()>::Bind<&BasicNode::BreakIce>(this));
+    // The node goes back to its pool next: ice left on it must not reach the next board.
+    _isIce = false;
+    _blastCount = 0;
 }
 
 void BasicNode::TrySendStack(DeckController& deckController) {
