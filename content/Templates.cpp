@@ -6,6 +6,7 @@ void RegisterTemplates() {
     RegisterMoneyTemplates();
     RegisterNodeTemplates();
     RegisterCustomerMeshes();
+    RegisterCustomerTemplates();
 }
 
 } // namespace content
