@@ -5,6 +5,7 @@ namespace content {
 void RegisterTemplates() {
     RegisterMoneyTemplates();
     RegisterNodeTemplates();
+    RegisterPileTemplates();
     RegisterCustomerMeshes();
     RegisterCustomerTemplates();
 }
