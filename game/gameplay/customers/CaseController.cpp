@@ -37,11 +37,14 @@ const Vector3 TrayBag{0.0f, 180.0f, 0.0f};
 
 void CaseController::Initialize(std::shared_ptr<const engine::Mesh> material, CaseManager* caseManager) {
     _caseManager = caseManager;
-    // A colour without a mesh keeps the body it has, rather than a pooled customer showing
-    // the last level's colour or nothing.
-    if (material && _meshRenderer) {
-        _meshRenderer->SetSharedMesh(std::move(material));
+    if (!_meshRenderer) {
+        return;
     }
+    if (!_templateBody) {
+        _templateBody = _meshRenderer->sharedMesh();
+    }
+    // A colour without a mesh shows the template's body, not the last level's colour.
+    _meshRenderer->SetSharedMesh(material ? std::move(material) : _templateBody);
 }
 
 int CaseController::ChooseMoneySlot() const {

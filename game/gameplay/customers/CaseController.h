@@ -47,8 +47,8 @@ class CaseController : public engine::Component {
     engine::Transform* bagPoint = nullptr;
     engine::SkinnedMeshRenderer* Bag = nullptr;
 
-    // Keeps the queue and shows the colour mesh on the body; without a mesh the body keeps
-    // the one it has (the template's).
+    // Keeps the queue and shows the colour mesh on the body; without a mesh (a colour the
+    // colour container lacks) the body shows the template's own mesh.
     void Initialize(std::shared_ptr<const engine::Mesh> material, CaseManager* caseManager);
 
     // The top stack of a board pile into the first money slot with room that is not
@@ -84,6 +84,8 @@ class CaseController : public engine::Component {
     engine::Task<void> FromAnotherStack(StackController* stack);
 
     CaseManager* _caseManager = nullptr;
+    // The body the template made, kept at the first Initialize.
+    std::shared_ptr<const engine::Mesh> _templateBody;
     // Raised each time the customer goes back to its pool, so a walk begun before stops.
     int _lease = 0;
 };
