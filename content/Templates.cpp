@@ -8,6 +8,7 @@ void RegisterTemplates() {
     RegisterPileTemplates();
     RegisterBoardTemplates();
     RegisterCustomerMeshes();
+    RegisterCustomerTemplates();
 }
 
 } // namespace content

@@ -12,6 +12,7 @@ inline constexpr std::string_view BoxItemPrefab = "Prefabs/BoxItem";
 inline constexpr std::string_view BankNoteStackPrefab = "Prefabs/BankNoteStack";
 inline constexpr std::string_view CellPrefab = "Prefabs/Cell";
 inline constexpr std::string_view MapPrefab = "Prefabs/Map";
+inline constexpr std::string_view CasePrefab = "Prefabs/Case";
 // Followed by a colour name ("Meshes/Customer/Red"); referred to by "ColorMaterialContainer".
 inline constexpr std::string_view CustomerBodyMeshes = "Meshes/Customer/";
 
@@ -23,5 +24,6 @@ void RegisterNodeTemplates();
 void RegisterPileTemplates();
 void RegisterBoardTemplates();
 void RegisterCustomerMeshes();
+void RegisterCustomerTemplates();
 
 } // namespace content
