@@ -23,6 +23,8 @@ void BuildBasicCell(engine::GameObject& root) {
         BoxMesh({1.36f, 0.01f, 0.76f}, {0, 0.005f, 0}, palette::Shadow);
     engine::GameObject* shadow = engine::GameObject::Create("Shadow", &root.transform());
     shadow->AddComponent<engine::MeshRenderer>(shadowMesh);
+    // Off until a pile stands on the node: a cell without money shows bare floor.
+    shadow->SetActive(false);
     node->shadow = shadow;
     // Over the pile's footprint; the pile sets its height from its banknote count.
     auto* collider = root.AddComponent<engine::BoxCollider>();

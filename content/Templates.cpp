@@ -5,7 +5,10 @@ namespace content {
 void RegisterTemplates() {
     RegisterMoneyTemplates();
     RegisterNodeTemplates();
+    RegisterPileTemplates();
+    RegisterBoardTemplates();
     RegisterCustomerMeshes();
+    RegisterCustomerTemplates();
 }
 
 } // namespace content

@@ -1,0 +1,13 @@
+#pragma once
+// The customer queue of the main scene: an object "CustomerQueue" with its CaseManager, at
+// the world origin without rotation (the walk away to x = 20 assumes it). Customers stand at
+// z = 0 on x = 0, -10, -20 ... facing the board, which lies towards -z.
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+engine::GameObject* BuildCustomerQueue();
+
+} // namespace content
