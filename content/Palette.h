@@ -20,6 +20,10 @@ inline constexpr engine::Color Shadow = engine::Color(0.12f, 0.11f, 0.10f, 0.45f
 inline constexpr engine::Color Crate = engine::Color::FromBytes(0x8C, 0x7B, 0x6B);
 inline constexpr engine::Color Ice = engine::Color(0.72f, 0.88f, 0.96f, 0.6f);
 inline constexpr engine::Color IceLight = engine::Color(0.84f, 0.94f, 0.99f, 0.5f);
+inline constexpr engine::Color Tile = engine::Color::FromBytes(0xD8, 0xD0, 0xC2);
+inline constexpr engine::Color TileEdge = engine::Color::FromBytes(0xA9, 0xA1, 0x95);
+inline constexpr engine::Color DeckTray = engine::Color::FromBytes(0x8F, 0x8A, 0x84);
+inline constexpr engine::Color DeckPad = engine::Color::FromBytes(0x6B, 0x67, 0x62);
 inline constexpr engine::Color CrateEdge = engine::Color::FromBytes(0x6E, 0x60, 0x53);
 
 // The colours an order or a banknote can carry, in declaration order.

@@ -6,6 +6,7 @@ void RegisterTemplates() {
     RegisterMoneyTemplates();
     RegisterNodeTemplates();
     RegisterPileTemplates();
+    RegisterBoardTemplates();
     RegisterCustomerMeshes();
     RegisterCustomerTemplates();
 }

@@ -10,6 +10,8 @@ inline constexpr std::string_view StackPrefab = "Prefabs/Stack";
 inline constexpr std::string_view BasicCellPrefab = "Prefabs/BasicCell";
 inline constexpr std::string_view BoxItemPrefab = "Prefabs/BoxItem";
 inline constexpr std::string_view BankNoteStackPrefab = "Prefabs/BankNoteStack";
+inline constexpr std::string_view CellPrefab = "Prefabs/Cell";
+inline constexpr std::string_view MapPrefab = "Prefabs/Map";
 inline constexpr std::string_view CasePrefab = "Prefabs/Case";
 // Followed by a colour name ("Meshes/Customer/Red"); referred to by "ColorMaterialContainer".
 inline constexpr std::string_view CustomerBodyMeshes = "Meshes/Customer/";
@@ -20,6 +22,7 @@ void RegisterTemplates();
 void RegisterMoneyTemplates();
 void RegisterNodeTemplates();
 void RegisterPileTemplates();
+void RegisterBoardTemplates();
 void RegisterCustomerMeshes();
 void RegisterCustomerTemplates();
 
