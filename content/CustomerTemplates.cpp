@@ -45,10 +45,10 @@ constexpr Color Leather = Color::FromBytes(0x8B, 0x5A, 0x2B);
 constexpr Color TrayTop = Color::FromBytes(0xCF, 0xC6, 0xB8);
 constexpr Color TrayRim = Color::FromBytes(0xA8, 0x9F, 0x92);
 
-// Briefcase, in its own units (scale 1 when carried): 0.6 wide (x), 0.34 deep (z), each
+// Briefcase, in its own units (scale 1 when carried): 0.86 wide (x), 0.2 deep (z), each
 // half WallHeight tall. The lid is hinged along the back edge (+z) of the bottom's top.
-constexpr float BagWidth = 0.6f;
-constexpr float BagDepth = 0.28f;
+constexpr float BagWidth = 0.86f;
+constexpr float BagDepth = 0.2f;
 constexpr float WallHeight = 0.05f;
 constexpr float FloorThickness = 0.008f;
 constexpr float WallThickness = 0.012f;
@@ -56,7 +56,7 @@ constexpr float WallThickness = 0.012f;
 constexpr float LidOpenDegrees = 120.0f;
 
 // Where the money stands on the tray, and where the bag's floor puts it at scale 5.
-constexpr float MoneySlotSpacing = 0.95f;
+constexpr float MoneySlotSpacing = 1.35f;
 constexpr float MoneyFloor = FloorThickness * CaseController::BagOpenScale;
 
 // A torso with arms, standing on its origin, facing +z.
@@ -190,12 +190,12 @@ std::shared_ptr<const Mesh> BagMesh() {
 }
 
 std::shared_ptr<const Mesh> TrayMesh() {
-    static const std::shared_ptr<const Mesh> mesh = BoxMesh({3.4f, 0.1f, 2.0f}, {0, -0.05f, 0}, TrayTop);
+    static const std::shared_ptr<const Mesh> mesh = BoxMesh({4.6f, 0.1f, 1.2f}, {0, -0.05f, 0}, TrayTop);
     return mesh;
 }
 
 std::shared_ptr<const Mesh> TrayRimMesh() {
-    static const std::shared_ptr<const Mesh> mesh = BoxMesh({3.6f, 0.08f, 2.2f}, {0, -0.13f, 0}, TrayRim);
+    static const std::shared_ptr<const Mesh> mesh = BoxMesh({4.8f, 0.08f, 1.4f}, {0, -0.13f, 0}, TrayRim);
     return mesh;
 }
 
@@ -246,7 +246,8 @@ void BuildCase(GameObject& root) {
 
     // On the customer itself: it stays in front of it, towards the board, also on a walk.
     GameObject* tray = GameObject::Create("Tray", &root.transform());
-    tray->transform().SetLocalPosition({0, 0.9f, -2.3f});
+    // Shallow, so that its front edge (z = -2.45) stays clear of the board's far edge.
+    tray->transform().SetLocalPosition({0, 0.9f, -1.75f});
     tray->transform().SetLocalEulerAngles({0, 180, 0});
     customer->tray = &tray->transform();
     GameObject* plate = GameObject::Create("Plate", &tray->transform());
@@ -257,8 +258,6 @@ void BuildCase(GameObject& root) {
         GameObject* slot = GameObject::Create("MoneySlot" + std::to_string(i), &tray->transform());
         // From the customer's left to its right, as the board sees it: left to right.
         slot->transform().SetLocalPosition({MoneySlotSpacing * static_cast<float>(1 - i), MoneyFloor, 0});
-        // A banknote's long side runs from the front of the tray to the back.
-        slot->transform().SetLocalEulerAngles({0, 90, 0});
         customer->_stackControllers.push_back(slot->AddComponent<StackController>());
     }
 

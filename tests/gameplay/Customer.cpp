@@ -251,7 +251,7 @@ TEST_F(Customer, TheBagClosesOverTheMoneyAndMovesToTheHand) {
         }
         return y;
     };
-    EXPECT_GT(top(open), 0.25f);
+    EXPECT_GT(top(open), 2 * top(closed));
     EXPECT_LT(top(closed), 0.11f);
     customer->Bag->SetBlendShapeWeight(0, 0.0f);
 
