@@ -5,8 +5,8 @@
 // head and a hat (about 4.4 tall), a tray in front of it with three money slots, and a
 // briefcase that lies open on the tray (scale 5) and is carried closed in its right hand
 // (scale 1). The body, head and hat sit on "Model", which the animator bobs; the model
-// sits on "Character", which turns to face the walk; the tray stays on "Character" so the
-// money does not bob.
+// sits on "Character", which turns to face the walk; the tray is neither, so the money
+// neither bobs nor turns.
 #include "content/Palette.h"
 #include "content/Shapes.h"
 #include "content/Templates.h"
@@ -45,18 +45,18 @@ constexpr Color Leather = Color::FromBytes(0x8B, 0x5A, 0x2B);
 constexpr Color TrayTop = Color::FromBytes(0xCF, 0xC6, 0xB8);
 constexpr Color TrayRim = Color::FromBytes(0xA8, 0x9F, 0x92);
 
-// Briefcase, in its own units (scale 1 when carried): 0.6 wide (x), 0.34 deep (z), each
+// Briefcase, in its own units (scale 1 when carried): 0.86 wide (x), 0.2 deep (z), each
 // half WallHeight tall. The lid is hinged along the back edge (+z) of the bottom's top.
-constexpr float BagWidth = 0.6f;
-constexpr float BagDepth = 0.34f;
+constexpr float BagWidth = 0.86f;
+constexpr float BagDepth = 0.2f;
 constexpr float WallHeight = 0.05f;
 constexpr float FloorThickness = 0.008f;
 constexpr float WallThickness = 0.012f;
-// The open lid stands up behind the money, tilted back a little.
-constexpr float LidOpenDegrees = 100.0f;
+// The open lid leans back behind the money, low enough to leave the body in view.
+constexpr float LidOpenDegrees = 120.0f;
 
 // Where the money stands on the tray, and where the bag's floor puts it at scale 5.
-constexpr float MoneySlotSpacing = 0.95f;
+constexpr float MoneySlotSpacing = 1.35f;
 constexpr float MoneyFloor = FloorThickness * CaseController::BagOpenScale;
 
 // A torso with arms, standing on its origin, facing +z.
@@ -127,7 +127,8 @@ std::shared_ptr<const Mesh> FeaturesMesh() {
         for (Vector3& v : rightLeg->vertices) {
             v.x += 0.38f;
         }
-        return std::shared_ptr<const Mesh>(MergeMeshes({leftEye, rightEye, brim, crown, leftLeg, rightLeg}, Dark));
+        return std::shared_ptr<const Mesh>(
+            MergeMeshes({leftEye, rightEye, brim, crown, leftLeg, rightLeg}, Dark));
     }();
     return mesh;
 }
@@ -189,12 +190,12 @@ std::shared_ptr<const Mesh> BagMesh() {
 }
 
 std::shared_ptr<const Mesh> TrayMesh() {
-    static const std::shared_ptr<const Mesh> mesh = BoxMesh({3.4f, 0.1f, 2.0f}, {0, -0.05f, 0}, TrayTop);
+    static const std::shared_ptr<const Mesh> mesh = BoxMesh({4.6f, 0.1f, 1.2f}, {0, -0.05f, 0}, TrayTop);
     return mesh;
 }
 
 std::shared_ptr<const Mesh> TrayRimMesh() {
-    static const std::shared_ptr<const Mesh> mesh = BoxMesh({3.6f, 0.08f, 2.2f}, {0, -0.13f, 0}, TrayRim);
+    static const std::shared_ptr<const Mesh> mesh = BoxMesh({4.8f, 0.08f, 1.4f}, {0, -0.13f, 0}, TrayRim);
     return mesh;
 }
 
@@ -205,19 +206,17 @@ std::shared_ptr<const engine::AnimatorController> CustomerAnimations() {
         const AnimationPose rest;
         const AnimationPose stepLeft{{0, 0.3f, 0}, {0, 0, 5}, {1, 1, 1}};
         const AnimationPose stepRight{{0, 0.3f, 0}, {0, 0, -5}, {1, 1, 1}};
-        c->states["_walk"] = AnimationClip{{AnimationKey{0.0f, rest, Ease::Linear},
-                                            AnimationKey{0.15f, stepLeft, Ease::OutSine},
-                                            AnimationKey{0.3f, rest, Ease::InSine},
-                                            AnimationKey{0.45f, stepRight, Ease::OutSine},
-                                            AnimationKey{0.6f, rest, Ease::InSine}},
-                                           ClipEnd::Loop};
+        c->states["_walk"] = AnimationClip{
+            {AnimationKey{0.0f, rest, Ease::Linear}, AnimationKey{0.15f, stepLeft, Ease::OutSine},
+             AnimationKey{0.3f, rest, Ease::InSine}, AnimationKey{0.45f, stepRight, Ease::OutSine},
+             AnimationKey{0.6f, rest, Ease::InSine}},
+            ClipEnd::Loop};
         const AnimationPose breathIn{{0, 0.08f, 0}, {0, 4, 0}, {0.98f, 1.04f, 0.98f}};
         const AnimationPose breathOut{{0, 0, 0}, {0, -4, 0}, {1, 1, 1}};
-        c->states["_idle"] = AnimationClip{{AnimationKey{0.0f, rest, Ease::Linear},
-                                            AnimationKey{0.9f, breathIn, Ease::InOutSine},
-                                            AnimationKey{1.8f, breathOut, Ease::InOutSine},
-                                            AnimationKey{2.4f, rest, Ease::InOutSine}},
-                                           ClipEnd::Loop};
+        c->states["_idle"] = AnimationClip{
+            {AnimationKey{0.0f, rest, Ease::Linear}, AnimationKey{0.9f, breathIn, Ease::InOutSine},
+             AnimationKey{1.8f, breathOut, Ease::InOutSine}, AnimationKey{2.4f, rest, Ease::InOutSine}},
+            ClipEnd::Loop};
         return c;
     }();
     return controller;
@@ -245,8 +244,11 @@ void BuildCase(GameObject& root) {
     bagPoint->transform().SetLocalEulerAngles({0, 0, -90});
     customer->bagPoint = &bagPoint->transform();
 
-    GameObject* tray = GameObject::Create("Tray", &character->transform());
-    tray->transform().SetLocalPosition({0, 1.55f, 1.95f});
+    // On the customer itself: it stays in front of it, towards the board, also on a walk.
+    GameObject* tray = GameObject::Create("Tray", &root.transform());
+    // Shallow, so that its front edge (z = -2.45) stays clear of the board's far edge.
+    tray->transform().SetLocalPosition({0, 0.9f, -1.75f});
+    tray->transform().SetLocalEulerAngles({0, 180, 0});
     customer->tray = &tray->transform();
     GameObject* plate = GameObject::Create("Plate", &tray->transform());
     plate->AddComponent<engine::MeshRenderer>(TrayMesh());
@@ -256,8 +258,6 @@ void BuildCase(GameObject& root) {
         GameObject* slot = GameObject::Create("MoneySlot" + std::to_string(i), &tray->transform());
         // From the customer's left to its right, as the board sees it: left to right.
         slot->transform().SetLocalPosition({MoneySlotSpacing * static_cast<float>(1 - i), MoneyFloor, 0});
-        // A banknote's long side runs from the front of the tray to the back.
-        slot->transform().SetLocalEulerAngles({0, 90, 0});
         customer->_stackControllers.push_back(slot->AddComponent<StackController>());
     }
 

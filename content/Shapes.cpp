@@ -53,7 +53,8 @@ std::shared_ptr<engine::Mesh> LatheMesh(const std::vector<LatheRing>& profile, e
             mesh->vertices.insert(mesh->vertices.end(),
                                   {at(lower, i), at(upper, i), at(upper, i + 1), at(lower, i + 1)});
             for (int side : {i, i, i + 1, i + 1}) {
-                const float a = 2.0f * engine::Mathf::PI * static_cast<float>(side) / static_cast<float>(segments);
+                const float a =
+                    2.0f * engine::Mathf::PI * static_cast<float>(side) / static_cast<float>(segments);
                 mesh->normals.push_back(engine::Vector3{std::cos(a), slope, std::sin(a)}.normalized());
             }
             for (int c : {0, 1, 2, 0, 2, 3}) {

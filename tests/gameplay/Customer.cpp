@@ -70,11 +70,11 @@ struct DeliveryCase {
     std::vector<int> source;
     std::array<int, 3> slots;
     std::array<bool, 3> receiving;
-    int slot;          // the money slot that receives; -1: none
-    int moved;         // banknotes moved
-    int left;          // banknotes left in the source's top stack (0: the top stack is gone)
-    int orderDrop;     // how much the order's count falls
-    bool completes;    // the order completes
+    int slot;                    // the money slot that receives; -1: none
+    int moved;                   // banknotes moved
+    int left;                    // banknotes left in the source's top stack (0: the top stack is gone)
+    int orderDrop;               // how much the order's count falls
+    bool completes;              // the order completes
     bool shadowOffAtLastTakeOff; // the pile's last stack leaves it
 };
 
@@ -86,12 +86,39 @@ TEST_F(Customer, DeliveriesFillTheFirstFreeMoneySlot) {
         {"board 10 into 3 leaves 3 on the pile", true, {10}, {3, 0, 0}, {}, 0, 7, 3, 1, false, false},
         {"deck 8 into 6", false, {8}, {10, 6, 0}, {}, 1, 4, 4, 1, false, false},
         {"the pile's last stack", true, {6}, {2, 0, 0}, {}, 0, 6, 0, 0, false, true},
-        {"board, every slot full or receiving", true, {5}, {10, 4, 10}, {false, true, false}, -1, 0, 5, 0, false,
+        {"board, every slot full or receiving",
+         true,
+         {5},
+         {10, 4, 10},
+         {false, true, false},
+         -1,
+         0,
+         5,
+         0,
+         false,
          false},
-        {"deck, every slot full or receiving", false, {5}, {10, 10, 0}, {false, false, true}, -1, 0, 5, 0, false,
+        {"deck, every slot full or receiving",
+         false,
+         {5},
+         {10, 10, 0},
+         {false, false, true},
+         -1,
+         0,
+         5,
+         0,
+         false,
          false},
-        {"slot 2 completes while slot 0 still receives", false, {1}, {0, 10, 9}, {true, false, false}, 2, 1, 0, 1,
-         true, false},
+        {"slot 2 completes while slot 0 still receives",
+         false,
+         {1},
+         {0, 10, 9},
+         {true, false, false},
+         2,
+         1,
+         0,
+         1,
+         true,
+         false},
     };
     for (const DeliveryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +251,7 @@ TEST_F(Customer, TheBagClosesOverTheMoneyAndMovesToTheHand) {
         }
         return y;
     };
-    EXPECT_GT(top(open), 0.3f);
+    EXPECT_GT(top(open), 2 * top(closed));
     EXPECT_LT(top(closed), 0.11f);
     customer->Bag->SetBlendShapeWeight(0, 0.0f);
 
@@ -233,7 +260,8 @@ TEST_F(Customer, TheBagClosesOverTheMoneyAndMovesToTheHand) {
     customer->_stackControllers[0]->Initialize(Record(4));
     engine::Task<void> close = customer->CloseBag(true);
     Steps(30);
-    EXPECT_EQ(customer->_stackControllers[0]->transform().localScale(), Vector3::zero()) << "the money shrank away";
+    EXPECT_EQ(customer->_stackControllers[0]->transform().localScale(), Vector3::zero())
+        << "the money shrank away";
     EXPECT_EQ(customer->Bag->GetBlendShapeWeight(0), 100.0f);
     EXPECT_EQ(customer->Bag->transform().parent(), customer->bagPoint);
     Steps(30);

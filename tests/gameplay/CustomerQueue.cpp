@@ -27,11 +27,10 @@ class CustomerQueue : public testing_support::PooledGameFixture {
   protected:
     CustomerQueue() {
         queue = content::BuildCustomerQueue()->GetComponent<CaseManager>();
-        Events().Subscribe<Events::LevelEndEvent>(
-            engine::Delegate<void(const Events::LevelEndEvent&)>([this](const Events::LevelEndEvent& e) {
-                raised.push_back(e.IsWin ? "win" : "loss");
-            }));
-        Events().Subscribe<Events::NextLevelButton>(engine::Delegate<void()>([this] { raised.push_back("next"); }));
+        Events().Subscribe<Events::LevelEndEvent>(engine::Delegate<void(const Events::LevelEndEvent&)>(
+            [this](const Events::LevelEndEvent& e) { raised.push_back(e.IsWin ? "win" : "loss"); }));
+        Events().Subscribe<Events::NextLevelButton>(
+            engine::Delegate<void()>([this] { raised.push_back("next"); }));
         Events().Subscribe<Events::RestartLevelButton>(
             engine::Delegate<void()>([this] { raised.push_back("restart"); }));
     }
@@ -56,8 +55,7 @@ class CustomerQueue : public testing_support::PooledGameFixture {
     }
 
     // Steps until the condition holds (at most `limit` frames); the frames it took.
-    template <typename F>
-    int StepUntil(F condition, int limit = 600) {
+    template <typename F> int StepUntil(F condition, int limit = 600) {
         int frames = 0;
         while (!condition() && frames < limit) {
             Step();
@@ -130,7 +128,8 @@ TEST_F(CustomerQueue, OneOrderWalksInIsServedWinsAndWalksOffToItsPool) {
 TEST_F(CustomerQueue, ThreeOrdersStandInLineAndMoveUpWhenTheFirstIsServed) {
     ASSERT_TRUE(Ready());
     CountCompletions();
-    OrderTracker::SetOrders({Order(StackColor::Blue, 3), Order(StackColor::Green, 3), Order(StackColor::Yellow, 3)});
+    OrderTracker::SetOrders(
+        {Order(StackColor::Blue, 3), Order(StackColor::Green, 3), Order(StackColor::Yellow, 3)});
     const std::vector<CaseController*> line = queue->Buses();
     ASSERT_EQ(line.size(), 3u);
     EXPECT_EQ(Places(line), (std::vector<float>{-10, -20, -30}));
@@ -181,7 +180,8 @@ TEST_F(CustomerQueue, TimelineAfterTheThirdMoneySlotFills) {
 TEST_F(CustomerQueue, ALossReturnsEveryCustomerToThePoolAtOnce) {
     ASSERT_TRUE(Ready());
     const size_t before = CustomersOut();
-    OrderTracker::SetOrders({Order(StackColor::Red, 3), Order(StackColor::Blue, 3), Order(StackColor::Red, 3)});
+    OrderTracker::SetOrders(
+        {Order(StackColor::Red, 3), Order(StackColor::Blue, 3), Order(StackColor::Red, 3)});
     Steps(180);
     const std::vector<CaseController*> line = queue->Buses();
     EXPECT_EQ(CustomersOut(), before + 3);

@@ -41,7 +41,8 @@ void CaseManager::OnEnable() {
 }
 
 void CaseManager::OnDisable() {
-    Locator().EventManager()->Unsubscribe<Events::LevelEndEvent>(Handler::Bind<&CaseManager::ClearData>(this));
+    Locator().EventManager()->Unsubscribe<Events::LevelEndEvent>(
+        Handler::Bind<&CaseManager::ClearData>(this));
     OrderTracker::BankNoteStackDelivered().Remove(
         engine::Delegate<void(BanknoteStack*)>::Bind<&CaseManager::BanknoteTakeStack>(this));
     OrderTracker::stackDelivered().Remove(
@@ -69,8 +70,8 @@ void CaseManager::SetOrders() {
 void CaseManager::CreateBuses(const std::vector<Order>& orders) {
     PoolManager* pool = Locator().PoolManager();
     for (size_t i = 0; i < orders.size(); ++i) {
-        auto* bus = pool->Instantiate<::CaseController>("Case", Vector3::zero(), engine::Quaternion::identity(),
-                                                        nullptr);
+        auto* bus = pool->Instantiate<::CaseController>("Case", Vector3::zero(),
+                                                        engine::Quaternion::identity(), nullptr);
         // A missing pool or template has been logged by the pool.
         if (!bus) {
             continue;
@@ -91,13 +92,14 @@ void CaseManager::MoveBuses(std::function<void()> onComplete) {
     const size_t count = _buses.size();
     for (size_t i = 0; i < _buses.size(); ++i) {
         _buses[i]
-            ->TestMove(Place(i),
-                       [arrived, count, onComplete] {
-                           if (++*arrived == count && onComplete) {
-                               onComplete();
-                           }
-                       },
-                       false)
+            ->TestMove(
+                Place(i),
+                [arrived, count, onComplete] {
+                    if (++*arrived == count && onComplete) {
+                        onComplete();
+                    }
+                },
+                false)
             .Forget();
     }
 }
@@ -132,7 +134,10 @@ engine::Task<void> CaseManager::BusSend() {
 
     if (leaving) {
         const Vector3 world = leaving->transform().position();
-        leaving->TestMove({LeaveX, world.y, world.z}, [leaving] { leaving->DestroySelf(); }, true).Forget();
+        leaving
+            ->TestMove(
+                {LeaveX, world.y, world.z}, [leaving] { leaving->DestroySelf(); }, true)
+            .Forget();
     }
     // A line cleared meanwhile (a level end or a debug key) is not moved up: it is gone, or
     // it is already the next level's.
