@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/GameInstallerConfig.h"
+#include "game/ui/floatingtext/FloatingTextBlocker.h"
 
 namespace content {
 
@@ -25,6 +26,7 @@ void BuildMainScene() {
         config = *loaded;
     }
     engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
+    FloatingTextBlocker::PlaceUnderBlockerCanvas().Forget();
 }
 
 } // namespace content

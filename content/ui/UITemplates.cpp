@@ -13,6 +13,7 @@ namespace content::ui {
 void RegisterUITemplates() {
     RegisterBaseCanvasTemplate();
     RegisterTutorialBlockerTemplate();
+    RegisterFloatingTextTemplates();
 }
 
 void RegisterBaseCanvasTemplate() {
