@@ -32,9 +32,9 @@ engine::GameObject* AddCoinCounter(engine::Transform& parent, engine::Vector2 co
     engine::GameObject* coin = ui::Anchored("Coin", root->transform(), {0, 0.5f}, {22, 0}, {92, 92});
     coin->AddComponent<engine::Image>()->SetSprite(CurrencySprite("Coin"));
 
-    engine::GameObject* amount = ui::Anchored("Amount", root->transform(), {1, 0.5f}, {-22, 0}, {200, 100});
+    engine::GameObject* amount = ui::Anchored("Amount", root->transform(), {1, 0.5f}, {-24, 0}, {230, 100});
     auto* text = amount->AddComponent<engine::Text>();
-    text->SetFontSize(ui::BodyTextSize);
+    text->SetFontSize(50);
     text->SetAlignment(engine::TextAnchor::MiddleRight);
     text->SetText("0 $");
 

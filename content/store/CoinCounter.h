@@ -1,6 +1,6 @@
 #pragma once
 // The coin counter widget: a coin and the "Coin" balance with " $" (CoinPanelController) on
-// a dark plate, 340 x 130 reference pixels. The counter pulses about its centre.
+// a dark plate, 360 x 130 reference pixels. The counter pulses about its centre.
 //
 // To put it on a screen, call AddCoinCounter from the screen template's builder; the screen
 // must be shown only after the exchange manager is ready (the counter reads it when it is
@@ -16,7 +16,7 @@ class Transform;
 
 namespace content::store {
 
-inline constexpr engine::Vector2 CoinCounterSize{340, 130};
+inline constexpr engine::Vector2 CoinCounterSize{360, 130};
 
 // corner: the parent's anchor point the widget's matching corner sits at (e.g. {0, 1} top
 // left); offset: that corner's distance from it.

@@ -71,8 +71,10 @@ engine::Text* Label(const std::string& name, engine::Transform& parent, Vector2 
 engine::Button* RoundButton(const std::string& name, engine::Transform& parent, Vector2 anchor,
                             Vector2 position, Vector2 size, Color face, Color edge) {
     GameObject* go = ui::Anchored(name, parent, anchor, position, size);
+    // Behind the whole face and 12 below it: a disabled, see-through face still reads as one.
     GameObject* shade = ui::Stretched("Edge", go->transform());
-    shade->rectTransform()->SetAnchoredPosition({0, -10});
+    shade->rectTransform()->SetSizeDelta({0, 12});
+    shade->rectTransform()->SetAnchoredPosition({0, -6});
     auto* shadeImage = shade->AddComponent<engine::Image>();
     shadeImage->SetSprite(ui::UISprite("Rounded"));
     shadeImage->SetColor(edge);
@@ -144,19 +146,19 @@ void BuildProduct(GameObject& root) {
     card->SetSprite(RoundedSprite("Card", CardColor, CardEdge, 32, 5));
     auto* view = root.AddComponent<BasicStoreProduct>();
 
-    GameObject* iconObject = ui::Anchored("Icon", root.transform(), {0, 0.5f}, {30, 0}, {180, 180});
+    GameObject* iconObject = ui::Anchored("Icon", root.transform(), {0, 0.5f}, {30, 0}, {160, 160});
     view->Icon = iconObject->AddComponent<engine::Image>();
-    view->NameText = Label("Name", root.transform(), {0, 1}, {240, -34}, {400, 90}, 52, InkColor,
+    view->NameText = Label("Name", root.transform(), {0, 1}, {215, -36}, {460, 80}, 48, InkColor,
                            engine::TextAnchor::MiddleLeft);
-    view->DescriptionText = Label("Description", root.transform(), {0, 1}, {240, -124}, {400, 110}, 38,
+    view->DescriptionText = Label("Description", root.transform(), {0, 1}, {215, -124}, {460, 110}, 36,
                                   MutedInk, engine::TextAnchor::UpperLeft);
     engine::Button* buy =
-        RoundButton("Buy", root.transform(), {1, 0.5f}, {-30, 6}, {330, 150}, BuyColor, BuyEdge);
+        RoundButton("Buy", root.transform(), {1, 0.5f}, {-30, 6}, {300, 150}, BuyColor, BuyEdge);
     view->PurchaseButton = buy;
     GameObject* price = ui::Stretched("Price", buy->transform());
     price->rectTransform()->SetSizeDelta({-30, 0});
     view->PriceText = price->AddComponent<engine::Text>();
-    view->PriceText->SetFontSize(50);
+    view->PriceText->SetFontSize(46);
     view->PriceText->SetAlignment(engine::TextAnchor::MiddleCenter);
 }
 
@@ -188,7 +190,7 @@ void BuildPanel(GameObject& root) {
     auto* headerImage = header->AddComponent<engine::Image>();
     headerImage->SetColor(HeaderColor);
     headerImage->SetRaycastTarget(true);
-    Label("Title", header->transform(), {0.5f, 0.5f}, {0, 0}, {360, 120}, 80, Color::white(),
+    Label("Title", header->transform(), {0.5f, 0.5f}, {90, 0}, {340, 120}, 76, Color::white(),
           engine::TextAnchor::MiddleCenter)
         ->SetText("Store");
     AddCoinCounter(header->transform(), {0, 0.5f}, {30, 0}, false);
