@@ -25,7 +25,10 @@ template <typename Kind> Kind* Message(engine::GameObject& root, const std::stri
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetSizeDelta({900, 170});
     root.AddComponent<engine::CanvasGroup>();
-    root.AddComponent<engine::Image>()->SetSprite(UISprite("Plate"));
+    // Opaque, so the message reads over any screen; it fades as a whole through the group.
+    auto* plate = root.AddComponent<engine::Image>();
+    plate->SetSprite(UISprite("Rounded"));
+    plate->SetColor({PlateColor.r, PlateColor.g, PlateColor.b, 1.0f});
     engine::GameObject* label = Stretched("Text", root.transform());
     label->rectTransform()->SetSizeDelta({-60, -20});
     auto* text = label->AddComponent<engine::Text>();

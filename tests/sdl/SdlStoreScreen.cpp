@@ -87,7 +87,8 @@ TEST_F(SdlStoreScreen, ShowsTheSectionsUnderItsHeaderWithFloatingTextsAbove) {
     locator.ExchangeManager()->DoExchange("Coin", 2480);
     locator.ProductManager()->Purchase("starter_bundle", nullptr, nullptr);
     locator.ProductManager()->Purchase("daily_offer", nullptr, nullptr);
-    for (int i = 0; i < 6; ++i) {
+    // The purchases' own messages have gone before the store is shown.
+    for (int i = 0; i < 150; ++i) {
         Step();
     }
     locator.UIManager()->Show(UITypes::StorePanel);
@@ -95,13 +96,6 @@ TEST_F(SdlStoreScreen, ShowsTheSectionsUnderItsHeaderWithFloatingTextsAbove) {
     PixelBuffer top = Frame("store-top");
     EXPECT_TRUE(Near(top.At(8, 950), content::store::HeaderColor)) << "the header";
     EXPECT_TRUE(Near(top.At(4, 400), content::store::Backdrop)) << "the backdrop beside the list";
-
-    locator.EventManager()->Trigger(
-        Events::OnFloatingTextAnimationStart(FloatingTextType::MoveUpAndHide, "Purchase Succeed!"));
-    for (int i = 0; i < 20; ++i) {
-        Step();
-    }
-    Frame("store-floating");
 
     auto* ui = dynamic_cast<BasicUIProvider*>(locator.UIManager()->UIProvider());
     auto* scroll = ui->BusyUIBases()
@@ -113,5 +107,16 @@ TEST_F(SdlStoreScreen, ShowsTheSectionsUnderItsHeaderWithFloatingTextsAbove) {
     scroll->SetScrollOffset(scroll->MaxScrollOffset());
     PixelBuffer bottom = Frame("store-bottom");
     EXPECT_TRUE(Near(bottom.At(8, 950), content::store::HeaderColor)) << "the list scrolls under the header";
+
+    // A message floats above the store, on the blocker layer.
+    locator.EventManager()->Trigger(
+        Events::OnFloatingTextAnimationStart(FloatingTextType::MoveUpAndHide, "Purchase Succeed!"));
+    for (int i = 0; i < 20; ++i) {
+        Step();
+    }
+    PixelBuffer floating = Frame("store-floating");
+    const Rgba8 before = bottom.At(270, 530), after = floating.At(270, 530);
+    EXPECT_GT(std::abs(before.r - after.r) + std::abs(before.g - after.g) + std::abs(before.b - after.b), 30)
+        << "the message's plate";
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
