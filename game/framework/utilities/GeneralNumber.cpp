@@ -34,7 +34,7 @@ std::string GeneralNumber(float value) {
     if (value == 0.0f) {
         return out + "0";
     }
-    if (exponent >= 15 || exponent < -5) {
+    if (exponent >= 15 || exponent < -4) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) {
             out += "." + digits.substr(1);
