@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/GameInstallerConfig.h"
+#include "game/ui/floatingtext/FloatingTextBlocker.h"
 
 namespace content {
 
@@ -27,6 +28,7 @@ void BuildMainScene() {
         config = *loaded;
     }
     engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
+    FloatingTextBlocker::PlaceUnderBlockerCanvas().Forget();
 }
 
 } // namespace content

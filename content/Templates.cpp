@@ -1,5 +1,8 @@
 #include "content/Templates.h"
 
+#include "content/store/StoreTemplates.h"
+#include "content/ui/UITemplates.h"
+
 namespace content {
 
 void RegisterTemplates() {
@@ -9,6 +12,9 @@ void RegisterTemplates() {
     RegisterBoardTemplates();
     RegisterCustomerMeshes();
     RegisterCustomerTemplates();
+    // The UI pools copy these.
+    ui::RegisterFloatingTextTemplates();
+    store::RegisterStoreTemplates();
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 // The templates (prefabs) and named meshes of the game, registered under their resource
-// paths. Registering again only replaces them with identical builders.
+// paths, with every template a shipped pool copies (the store's and the floating texts').
+// Registering again only replaces them with identical builders.
 #include <string_view>
 
 namespace content {

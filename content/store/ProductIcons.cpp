@@ -1,7 +1,7 @@
 #include "content/store/ProductIcons.h"
 
-#include "engine/ui/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Sprite.h"
 
 #include <string>
 

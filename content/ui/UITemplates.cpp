@@ -14,6 +14,7 @@ void RegisterUITemplates() {
     RegisterBaseCanvasTemplate();
     RegisterTutorialBlockerTemplate();
     RegisterScreenTemplates();
+    RegisterFloatingTextTemplates();
 }
 
 void RegisterBaseCanvasTemplate() {

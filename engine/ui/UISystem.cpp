@@ -142,6 +142,16 @@ void UISystem::PointerDown(Vector2 screenPoint, int finger) {
     }
 }
 
+void UISystem::CancelPress(int finger) {
+    auto it = _pressed.find(finger);
+    if (it == _pressed.end()) {
+        return;
+    }
+    Button* pressed = it->second;
+    _pressed.erase(it);
+    pressed->Release(false);
+}
+
 void UISystem::PointerUp(Vector2 screenPoint, int finger) {
     auto it = _pressed.find(finger);
     if (it == _pressed.end()) {

@@ -37,6 +37,8 @@ class UISystem {
 
     void PointerDown(Vector2 screenPoint, int finger = 0);
     void PointerUp(Vector2 screenPoint, int finger = 0);
+    // Lets go of the button the finger holds without a click (a drag that scrolls instead).
+    void CancelPress(int finger);
 
     // The topmost raycast target at a screen point, or null.
     Graphic* Raycast(Vector2 screenPoint) const;

@@ -16,14 +16,23 @@ void VerticalLayoutGroup::Rebuild() {
     for (Transform* c : self->children()) {
         auto* rc = dynamic_cast<RectTransform*>(c);
         if (rc && rc->gameObject().activeSelf()) {
+            if (auto* nested = rc->gameObject().GetComponent<VerticalLayoutGroup>();
+                nested && nested->fitHeight()) {
+                nested->Rebuild();
+            }
             items.push_back(rc);
             total += rc->rect().height;
         }
     }
+    if (!items.empty()) {
+        total += _spacing * static_cast<float>(items.size() - 1);
+    }
+    if (_fitHeight) {
+        self->SetSizeWithCurrentAnchors(1, total + _padding.top + _padding.bottom);
+    }
     if (items.empty()) {
         return;
     }
-    total += _spacing * static_cast<float>(items.size() - 1);
 
     Rect r = self->rect();
     float innerLeft = r.xMin() + _padding.left;

@@ -277,7 +277,7 @@ struct ShippedContainer {
 };
 constexpr ShippedContainer ShippedContainers[] = {
     {"PoolContainers/LevelPools", true},
-    {"PoolContainers/UIPools", false},
+    {"PoolContainers/UIPools", true},
 };
 
 TEST_F(ShippedPools, EveryShippedDeclarationReadsWithAUniqueId) {
