@@ -14,6 +14,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -31,6 +32,7 @@
 #include "game/ui/uisystem/BasicUIProvider.h"
 #include "game/ui/uisystem/UIBase.h"
 #include "game/ui/uisystem/UIManager.h"
+#include "game/ui/uisystem/UITypes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -164,8 +166,11 @@ class MainGame : public HeadlessFixture {
     // pending, the front customer at the counter (or the level end begun).
     bool Settled() {
         return OrderTracker::IsLevelEnd() ||
-               (OrderTracker::IsBusReady() && app->tasks().PendingCount() == 0 && !MoneyMoving());
+               (OrderTracker::IsBusReady() && app->tasks().PendingCount() == 0 &&
+                (engine::TweenManager::Current().ActiveCount() == 0 || TutorialShown()) && !MoneyMoving());
     }
+    // The tutorial's hand taps for as long as its step runs.
+    bool TutorialShown() { return Shown(UITypes::TutorialBlocker); }
     bool MoneyMoving() {
         for (const auto& [key, node] : Flow().BasicNodes()) {
             if (!node->IsEmpty() && node->GetBanknote()->OnTransfer) {
