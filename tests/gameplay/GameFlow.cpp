@@ -167,6 +167,33 @@ TEST_F(GameFlow, FreshStartPlaysTheTutorialAndLevelOneThenLevelTwoAndASecondRunS
     EXPECT_TRUE(ShowsText("2"));
 }
 
+TEST_F(GameFlow, ClosedAfterTheFirstStepTheNextRunNeverFeedsItAndRunsNoOtherStep) {
+    Launch();
+    StartFromMenu("Start Level 1");
+    StepUntil([&] { return Blocker() != nullptr; }, 120);
+    ASSERT_NE(Blocker(), nullptr);
+    TapCell(3, 4);
+    ASSERT_EQ(Locator().TutorialManager()->GetTutorialState(TutorialType::FirstTouch),
+              TutorialState::Completed);
+    const std::size_t events = AnalyticsEvents().size();
+
+    Restart();
+    Launch();
+    StartFromMenu("Start Level 1");
+    StepMs(3000);
+    EXPECT_EQ(Blocker(), nullptr);
+    TutorialManager& tutorials = *Locator().TutorialManager();
+    EXPECT_EQ(tutorials.GetTutorialState(TutorialType::FirstTouch), TutorialState::Completed);
+    EXPECT_EQ(tutorials.GetTutorialState(TutorialType::SecondTouch), TutorialState::Waiting);
+    EXPECT_EQ(tutorials.GetTutorialState(TutorialType::ThirdTouch), TutorialState::Waiting);
+    // Only the new level start was reported; the remaining piles answer every press.
+    const std::vector<std::string> after = AnalyticsEvents();
+    ASSERT_EQ(after.size(), events + 1);
+    EXPECT_EQ(after.back(), "Level_Started |1");
+    TapCell(3, 6);
+    EXPECT_TRUE(Node(3, 6)->GetBanknote()->OnTransfer);
+}
+
 } // namespace
 
 namespace {

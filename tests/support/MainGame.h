@@ -25,6 +25,7 @@
 #include "game/framework/pool/BasicPoolProvider.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/gameplay/flow/InGameController.h"
+#include "game/gameplay/grid/GridHelper.h"
 #include "game/gameplay/level/LevelManager.h"
 #include "game/gameplay/nodes/BasicNode.h"
 #include "game/gameplay/orders/OrderTracker.h"
@@ -92,6 +93,15 @@ class MainGame : public HeadlessFixture {
             }
         }
         throw std::logic_error("no InGameController in the scene");
+    }
+
+    BasicNode* Node(int row, int column) {
+        return dynamic_cast<BasicNode*>(GridHelper::GetNode(row, column));
+    }
+    // The stacks of the pile on a cell; 0 without one.
+    int Stacks(int row, int column) {
+        BasicNode* node = Node(row, column);
+        return node && node->GetBanknote() ? node->GetBanknote()->StackCount() : 0;
     }
 
     // Game time in whole frames.
