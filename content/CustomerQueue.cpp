@@ -5,9 +5,13 @@
 
 namespace content {
 
-engine::GameObject* BuildCustomerQueue() {
+engine::GameObject* BuildCustomerQueue(bool active) {
     engine::GameObject* queue = engine::GameObject::Create("CustomerQueue");
+    queue->SetActive(false);
     queue->AddComponent<CaseManager>();
+    if (active) {
+        queue->SetActive(true);
+    }
     return queue;
 }
 

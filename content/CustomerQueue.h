@@ -8,6 +8,8 @@ class GameObject;
 
 namespace content {
 
-engine::GameObject* BuildCustomerQueue();
+// Built inactive when active is false: enabling it subscribes on the bus, so the event
+// manager must be ready by then.
+engine::GameObject* BuildCustomerQueue(bool active = true);
 
 } // namespace content

@@ -1,6 +1,19 @@
 #pragma once
-// Builds the game's main scene into the current Application.
+// Builds the game's main scene into the current Application: the main camera, the
+// installer, the game controllers, the board's floor, the deck, the customer queue; the UI
+// system makes its own root when it starts.
+#include "engine/math/Vector3.h"
+
 namespace content {
+
+// Where the main camera looks at the board, deck and queue once the start move has ended,
+// and where it stands behind the main menu before (farther back on the same line of sight).
+inline constexpr engine::Vector3 CameraInPlay{0, 100, -82};
+inline constexpr engine::Vector3 CameraAtMenu{0, 130, -103.9f};
+inline constexpr engine::Vector3 CameraLookAt{0, 0, -9};
+// Narrow enough for the board and deck to read, wide enough for the customer after the
+// front one to show at the left edge.
+inline constexpr float CameraFieldOfView = 17.0f;
 
 void BuildMainScene();
 

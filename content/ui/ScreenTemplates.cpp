@@ -2,6 +2,7 @@
 // "UI/Overlay/GamePlayPanel" and "UI/Panel/LevelEndPanel". Sizes are reference pixels of
 // 1080 x 1920; every picture is a procedural sprite of the "UI" sheet.
 #include "content/Palette.h"
+#include "content/ui/SettingsButtonWidget.h"
 #include "content/ui/UIStyle.h"
 #include "content/ui/UITemplates.h"
 #include "engine/resources/Resources.h"
@@ -205,6 +206,9 @@ void BuildGamePlay(engine::GameObject& root) {
     counterText->SetBold(true);
     counterText->SetAlignment(engine::TextAnchor::MiddleCenter);
     counter->AddComponent<OrderTextController>();
+
+    // The top right corner is kept for the coin counter.
+    AttachSettingsButton(*root.rectTransform(), ScreenCorner::TopLeft);
 
     auto* panel = root.AddComponent<GamePlayPanel>();
     panel->_levelText = levelText;

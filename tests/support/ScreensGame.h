@@ -41,9 +41,11 @@ template <typename Base> class ScreensGame : public Base {
     }
 
     // The camera, the templates and the installer; steps until every manager is ready.
+    // The in-game overlay's settings gear needs the setting and haptic managers.
     void Start(std::vector<ManagerEnums> managers = {
-                   ManagerEnums::DataManager, ManagerEnums::InputManager, ManagerEnums::AnalyticsManager,
-                   ManagerEnums::LevelManager, ManagerEnums::UIManager, ManagerEnums::TutorialManager}) {
+                   ManagerEnums::DataManager, ManagerEnums::SettingManager, ManagerEnums::HapticManager,
+                   ManagerEnums::InputManager, ManagerEnums::AnalyticsManager, ManagerEnums::LevelManager,
+                   ManagerEnums::UIManager, ManagerEnums::TutorialManager}) {
         content::ui::RegisterUITemplates();
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->transform().SetPosition({0, 30, -60});

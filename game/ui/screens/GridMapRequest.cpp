@@ -1,11 +1,13 @@
 #include "game/ui/screens/GridMapRequest.h"
 
-#include "engine/resources/Resources.h"
-#include "game/gameplay/map/GridMapContainer.h"
+#include "game/framework/installer/GameInstaller.h"
+#include "game/framework/installer/SystemLocator.h"
+#include "game/gameplay/grid/GridManager.h"
 
-// The grid's map lookup: the level's map from the "GridMapContainer" asset.
 void RequestGridMap(std::int32_t level) {
-    if (auto* container = engine::Resources::Load<GridMapContainer>("GridMapContainer")) {
-        container->GetMap(level);
+    GameInstaller* installer = GameInstaller::Instance();
+    // The answer is dropped, so a game without a board has nothing to ask.
+    if (installer && installer->ManagerDictionary.ContainsKey(ManagerEnums::GridManager)) {
+        installer->SystemLocator().GridManager()->GetMapData(level);
     }
 }

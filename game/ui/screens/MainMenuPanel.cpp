@@ -69,6 +69,7 @@ void MainMenuPanel::StartGame() {
     for (std::size_t i = 1; i < together.size(); ++i) {
         sequence.Join(together[i]);
     }
+    sequence.SetId(std::string(StartTweenId));
     sequence.OnComplete(
         [] { GameInstaller::Instance()->SystemLocator().UIManager()->Hide(UITypes::MainMenuPanel); });
 }

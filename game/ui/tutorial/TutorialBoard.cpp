@@ -1,6 +1,11 @@
 #include "game/ui/tutorial/TutorialBoard.h"
 
 #include "engine/core/AppState.h"
+#include "engine/scene/GameObject.h"
+#include "game/gameplay/grid/GridHelper.h"
+#include "game/gameplay/nodes/BasicNode.h"
+#include "game/gameplay/pile/BanknoteStack.h"
+#include "game/gameplay/stacks/StackController.h"
 
 #include <utility>
 
@@ -12,9 +17,11 @@ struct State {
     Lookup lookup;
 };
 
-// The board's own lookup: GridHelper.GetNode(x, y), its BasicNode's pile, its TopStack.
-engine::Transform* BoardTopStack(int, int) {
-    return nullptr;
+engine::Transform* BoardTopStack(int x, int y) {
+    auto* node = dynamic_cast<BasicNode*>(GridHelper::GetNode(x, y));
+    BanknoteStack* pile = node ? node->GetBanknote() : nullptr;
+    StackController* top = pile ? pile->TopStack() : nullptr;
+    return top ? &top->transform() : nullptr;
 }
 
 } // namespace

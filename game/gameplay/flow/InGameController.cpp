@@ -1,0 +1,312 @@
+#include "game/gameplay/flow/InGameController.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "game/framework/analytics/AnalyticEvents.h"
+#include "game/framework/analytics/AnalyticsManager.h"
+#include "game/framework/events/EventManager.h"
+#include "game/framework/events/Events.h"
+#include "game/framework/haptics/HapticManager.h"
+#include "game/framework/input/InputManager.h"
+#include "game/framework/installer/GameInstaller.h"
+#include "game/framework/installer/SystemLocator.h"
+#include "game/framework/installer/WaitForManager.h"
+#include "game/framework/tracking/TrackingService.h"
+#include "game/gameplay/deck/DeckController.h"
+#include "game/gameplay/grid/GridManager.h"
+#include "game/gameplay/level/LevelEvents.h"
+#include "game/gameplay/level/LevelManager.h"
+#include "game/gameplay/map/Map.h"
+#include "game/gameplay/nodes/BasicNode.h"
+#include "game/gameplay/orders/OrderTracker.h"
+#include "game/gameplay/pile/BanknoteStack.h"
+#include "game/gameplay/stacks/StackController.h"
+#include "game/ui/screens/MainMenuPanel.h"
+#include "game/ui/tutorial/FirsTouch.h"
+#include "game/ui/tutorial/TutorialEvents.h"
+#include "game/ui/tutorial/TutorialManager.h"
+
+#include <cmath>
+#include <deque>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+using Handler = engine::Delegate<void()>;
+
+SystemLocator& Locator() {
+    return GameInstaller::Instance()->SystemLocator();
+}
+
+struct TutorialCell {
+    TutorialType type;
+    int row;
+    int column;
+};
+// The guided taps of the first level, in the order the gate asks for them.
+constexpr TutorialCell TutorialCells[] = {
+    {TutorialType::FirstTouch, 3, 4},
+    {TutorialType::SecondTouch, 4, 5},
+    {TutorialType::ThirdTouch, 3, 6},
+};
+
+int Row(const BasicNode& node) {
+    return node.Cordinate.x;
+}
+int Column(const BasicNode& node) {
+    return node.Cordinate.y;
+}
+
+} // namespace
+
+void InGameController::Awake() {
+    StartUp().Forget();
+}
+
+engine::Task<void> InGameController::StartUp() {
+    co_await WaitForManager(ManagerEnums::EventManager, "InGameController");
+    EventManager* events = Locator().EventManager();
+    events->Subscribe<Events::DeckInitialized>(
+        engine::Delegate<void(const Events::DeckInitialized&)>::Bind<&InGameController::DeckInitialized>(
+            this));
+    events->Subscribe<Events::RestartLevelButton>(Handler::Bind<&InGameController::RestartGame>(this));
+    events->Subscribe<Events::NextLevelButton>(Handler::Bind<&InGameController::NextLevel>(this));
+    events->Subscribe<Events::DeckIsFull>(Handler::Bind<&InGameController::CheckCharacters>(this));
+    events->Subscribe<Events::OnGameStart>(Handler::Bind<&InGameController::LoadGame>(this));
+    // Registered in the same frame as the event manager when the installer lists it; waiting
+    // keeps a configuration that lists it later from failing here.
+    if (!GameInstaller::Instance()->ManagerDictionary.ContainsKey(ManagerEnums::InputManager)) {
+        co_await WaitForManager(ManagerEnums::InputManager, "InGameController");
+    }
+    Locator().InputManager()->PointerDown +=
+        PointerHandler<PointerDownEventArgs>::Bind<&InGameController::OnTap>(this);
+}
+
+void InGameController::DeckInitialized(const Events::DeckInitialized& e) {
+    _deckController = e.DeckController;
+}
+
+void InGameController::LoadGame() {
+    SystemLocator& locator = Locator();
+    const int level = locator.LevelManager()->CurrentLevelIndex();
+    GridManager* grid = locator.GridManager();
+    Map* map = grid->GetMapData(level);
+    grid->InitializeMap(level);
+    ++_loadCount;
+    if (map) {
+        OrderTracker::SetOrders(std::vector<Order>(map->orders.begin(), map->orders.end()));
+        SetLevelData(*map, level);
+    } else {
+        engine::Log::Error("InGameController: no map for level " + std::to_string(level));
+        _BasicNodeDictionary.clear();
+        _nodeIndex.clear();
+    }
+    CheckOutline();
+    _isDeckFull = false;
+    locator.AnalyticsManager()->SendEvent(AnalyticEvents::Level_Started(level));
+    locator.EventManager()->Trigger(Events::OnLevelLoaded(level));
+    TutorialCheck().Forget();
+}
+
+void InGameController::SetLevelData(const Map& map, int level) {
+    _BasicNodeDictionary.clear();
+    _nodeIndex.clear();
+    for (BaseNode* node : Locator().GridManager()->GetBaseNodes()) {
+        auto* basic = node ? node->gameObject().GetComponent<BasicNode>() : nullptr;
+        if (!basic) {
+            continue;
+        }
+        // The grid gives every cell one node; should two share a cell, the first one counts.
+        if (_nodeIndex.emplace(std::make_pair(Row(*basic), Column(*basic)), basic).second) {
+            _BasicNodeDictionary.emplace_back(
+                engine::Vector2{static_cast<float>(Row(*basic)), static_cast<float>(Column(*basic))}, basic);
+        }
+    }
+    for (const CharacterColorCoordinates& pile : map.characterColorCoordinates) {
+        if (pile.slotType != SlotType::Basic && pile.slotType != SlotType::Invisible &&
+            pile.slotType != SlotType::Ice) {
+            continue;
+        }
+        const float row = pile.coordinates.x;
+        const float column = pile.coordinates.y;
+        BasicNode* node = (row == std::floor(row) && column == std::floor(column))
+                              ? NodeAt(static_cast<int>(row), static_cast<int>(column))
+                              : nullptr;
+        if (!node) {
+            // A fault in the level's data: that pile is left out, the others are built.
+            engine::Log::Error("Level " + std::to_string(level) + ": no board node at row " +
+                               std::to_string(row) + ", column " + std::to_string(column) +
+                               " for a pile; the pile is left out");
+            continue;
+        }
+        node->CreateStack(pile.banknoteStackDataList);
+    }
+}
+
+BasicNode* InGameController::NodeAt(int row, int column) const {
+    auto it = _nodeIndex.find({row, column});
+    return it == _nodeIndex.end() ? nullptr : it->second;
+}
+
+void InGameController::NextLevel() {
+    Locator().LevelManager()->LevelComplete();
+    LoadGame();
+}
+
+void InGameController::RestartGame() {
+    LoadGame();
+}
+
+void InGameController::OnTap(void*, std::shared_ptr<PointerDownEventArgs> e) {
+    if (!OrderTracker::IsBusReady()) {
+        engine::Log::Info("BUS NOT READY YET");
+    }
+    if (!e || !e->Target()) {
+        engine::Log::Info("No target found");
+        return;
+    }
+    auto* node = e->Target()->GetComponent<BasicNode>();
+    if (!node) {
+        engine::Log::Info("No BasicNode found");
+        return;
+    }
+    if (node->IsIce()) {
+        engine::Log::Info("Node is Ice");
+        return;
+    }
+    Locator().HapticManager()->Light();
+    if (TutorialGate(*node)) {
+        return;
+    }
+    if (!_deckController) {
+        engine::Log::Warning("InGameController: no deck yet, the press sends nothing");
+        return;
+    }
+    node->TrySendStack(*_deckController);
+    CheckOutline();
+}
+
+bool InGameController::TutorialGate(BasicNode& node) {
+    TutorialManager* tutorials = Locator().TutorialManager();
+    for (const TutorialCell& cell : TutorialCells) {
+        if (tutorials->GetTutorialState(cell.type) != TutorialState::Ongoing) {
+            continue;
+        }
+        if (Row(node) != cell.row || Column(node) != cell.column) {
+            return true;
+        }
+        if (_deckController) {
+            node.TrySendStack(*_deckController);
+        }
+        Locator().EventManager()->Trigger(Events::TutorialCompleted(cell.type));
+        return true;
+    }
+    return false;
+}
+
+engine::Task<void> InGameController::TutorialCheck() {
+    co_await engine::Delay(TutorialCheckMs);
+    // The hand's place is taken from the camera: let the start move reach its end first
+    // (it may end in this very frame, after the tasks have run).
+    if (engine::Tweens::IsTweening(MainMenuPanel::StartTweenId)) {
+        co_await engine::WaitUntil([] { return !engine::Tweens::IsTweening(MainMenuPanel::StartTweenId); });
+    }
+    SystemLocator& locator = Locator();
+    if (locator.LevelManager()->CurrentLevelIndex() == 1 &&
+        locator.TutorialManager()->GetTutorialState(TutorialType::FirstTouch) == TutorialState::Waiting) {
+        TrackingService::Feed(TrackType::FirstTouch, {});
+    }
+}
+
+bool InGameController::HasWayOut(StackColor c) const {
+    for (const auto& [key, node] : _BasicNodeDictionary) {
+        if (node->IsEmpty()) {
+            continue;
+        }
+        const BanknoteStack* pile = node->GetBanknote();
+        if (pile->StackCount() > 0 && pile->TopStack()->StackColor() == c) {
+            return true;
+        }
+    }
+    return _deckController && _deckController->CheckFullDeck();
+}
+
+void InGameController::CheckCharacters() {
+    const std::shared_ptr<const Order> order = OrderTracker::ActiveOrder();
+    if (!order || HasWayOut(order->Color)) {
+        return;
+    }
+    // Once the level end has begun (the last customer served), a full deck loses nothing.
+    if (OrderTracker::IsLevelEnd()) {
+        return;
+    }
+    if (_isDeckFull) {
+        return;
+    }
+    _isDeckFull = true;
+    DelayedCheck(_loadCount).Forget();
+}
+
+engine::Task<void> InGameController::DelayedCheck(int load) {
+    co_await engine::Delay(LossRecheckMs);
+    // Begun in a level that is no longer played: the new level has its own checks.
+    if (load != _loadCount || OrderTracker::IsLevelEnd()) {
+        co_return;
+    }
+    const std::shared_ptr<const Order> order = OrderTracker::ActiveOrder();
+    if (!order || HasWayOut(order->Color)) {
+        // A way out after all: a later dead end in this level starts a new re-check.
+        _isDeckFull = false;
+        co_return;
+    }
+    Locator().EventManager()->Trigger(Events::LevelEndEvent(false, false));
+}
+
+void InGameController::CheckOutline() {
+    for (const auto& [key, node] : _BasicNodeDictionary) {
+        std::vector<BasicNode*> path = FindPath(node);
+        if (!path.empty()) {
+            node->SetPath(path);
+        }
+    }
+}
+
+std::vector<BasicNode*> InGameController::FindPath(BasicNode* start) const {
+    if (!start || _BasicNodeDictionary.empty()) {
+        return {};
+    }
+    const int targetRow = Row(*_BasicNodeDictionary.back().second);
+    std::deque<BasicNode*> queue{start};
+    std::set<BasicNode*> visited{start};
+    std::unordered_map<BasicNode*, BasicNode*> cameFrom;
+    while (!queue.empty()) {
+        BasicNode* m = queue.front();
+        queue.pop_front();
+        if (Row(*m) == targetRow) {
+            std::vector<BasicNode*> path{m};
+            while (path.front() != start) {
+                path.insert(path.begin(), cameFrom.at(path.front()));
+            }
+            return path;
+        }
+        const std::pair<int, int> neighbours[] = {{Row(*m) + 1, Column(*m)},
+                                                  {Row(*m) - 1, Column(*m)},
+                                                  {Row(*m), Column(*m) + 1},
+                                                  {Row(*m), Column(*m) - 1}};
+        for (const auto& [row, column] : neighbours) {
+            BasicNode* next = NodeAt(row, column);
+            if (next && next->IsEmpty() && visited.insert(next).second) {
+                queue.push_back(next);
+                cameFrom[next] = m;
+            }
+        }
+    }
+    return {};
+}
+
+bool InGameController::CheckPath(BasicNode* start) const {
+    return !FindPath(start).empty();
+}
