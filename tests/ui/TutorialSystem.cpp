@@ -250,7 +250,7 @@ TEST_F(TutorialSystem, AStepWithoutItsPileIsLoggedAndDoesNotStart) {
     Start();
     TrackingService::Feed(TrackType::FirstTouch, {});
     EXPECT_TRUE(
-        log.Contains(LogLevel::Error, "Tutorial FirstTouch cannot start: no pile at row 3, column 4"));
+        log.Contains(LogLevel::Warning, "Tutorial FirstTouch cannot start: no pile at row 3, column 4"));
     EXPECT_EQ(Blocker(), nullptr);
     EXPECT_EQ(Tutorials().GetTutorialState(T::FirstTouch), S::Waiting);
     Complete(T::FirstTouch);

@@ -75,6 +75,7 @@ void BasicPoolProvider::Destroy(const std::string& poolId, engine::Component* co
     // Not in use under this id (handed back twice, or never handed out here): queueing it
     // would let the pool hand one object to two takers.
     if (it == list.end()) {
+        ++_refusedReturns;
         return;
     }
     item->SetActive(false);

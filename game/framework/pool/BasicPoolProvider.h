@@ -33,8 +33,12 @@ class BasicPoolProvider final : public IPoolProvider {
     const std::deque<engine::GameObject*>* FreeObjects(const std::string& poolId) const;
     // Objects in use, in hand-out order; null when none was ever handed out.
     const std::vector<engine::GameObject*>* BusyObjects(const std::string& poolId) const;
+    // Hand-backs refused because the object was not in use under that id (handed back
+    // twice, or never handed out there): each one is a caller's fault that the pool survives.
+    std::size_t RefusedReturns() const { return _refusedReturns; }
 
   private:
+    std::size_t _refusedReturns = 0;
     const PoolData* FindDeclaration(const std::string& poolId) const;
     // A fresh inactive copy of the declaration's template under the pool parent.
     engine::GameObject* CreateItem(const PoolData& data);

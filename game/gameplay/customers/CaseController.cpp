@@ -82,6 +82,21 @@ engine::Task<void> CaseController::FromBanknote(BanknoteStack* pile) {
     const int n = top->Count();
     slot->IsTransfering = true;
     top->IsTransfering = true;
+    const unsigned topGeneration = top->Generation();
+    const unsigned slotGeneration = slot->Generation();
+    // A cleared board or customer ends the delivery: nothing more is done to a pile or a
+    // customer that has gone (or is already another level's), and no order is lowered.
+    const auto abandoned = [&] {
+        const bool pileKept = top->Generation() == topGeneration;
+        const bool slotKept = slot->Generation() == slotGeneration;
+        if (slotKept) {
+            slot->IsTransfering = false;
+        }
+        if (pileKept && !slotKept) {
+            pile->KeepTopStack();
+        }
+        return !pileKept || !slotKept;
+    };
 
     if (n <= free) {
         co_await top->TransferAllMoney(*slot, [pile] {
@@ -89,7 +104,9 @@ engine::Task<void> CaseController::FromBanknote(BanknoteStack* pile) {
                 pile->SetShadow(false);
             }
         });
-        slot->IsTransfering = false;
+        if (abandoned()) {
+            co_return;
+        }
         pile->DestroyTopStack();
         pile->OnTransfer = false;
         if (n == free) {
@@ -99,7 +116,9 @@ engine::Task<void> CaseController::FromBanknote(BanknoteStack* pile) {
     }
 
     co_await top->TransferMoney(*slot, free);
-    slot->IsTransfering = false;
+    if (abandoned()) {
+        co_return;
+    }
     top->IsTransfering = false;
     // The rest stays on the pile as its top stack.
     if (StackController* rest = pile->TopStack()) {
@@ -123,6 +142,8 @@ engine::Task<void> CaseController::FromAnotherStack(StackController* stack) {
     const int n = stack->Count();
     slot->IsTransfering = true;
     stack->IsTransfering = true;
+    const unsigned stackGeneration = stack->Generation();
+    const unsigned slotGeneration = slot->Generation();
 
     if (n <= free) {
         co_await stack->TransferAllMoney(*slot);
@@ -130,9 +151,17 @@ engine::Task<void> CaseController::FromAnotherStack(StackController* stack) {
         // The rest waits in the deck slot for the deck's next check.
         co_await stack->TransferMoney(*slot, free);
     }
-    slot->IsTransfering = false;
-    stack->IsTransfering = false;
-    if (n >= free) {
+    const bool stackKept = stack->Generation() == stackGeneration;
+    const bool slotKept = slot->Generation() == slotGeneration;
+    // Only the flags of what was not cleared are dropped: a cleared stack may already be
+    // receiving again in the next level.
+    if (slotKept) {
+        slot->IsTransfering = false;
+    }
+    if (stackKept) {
+        stack->IsTransfering = false;
+    }
+    if (stackKept && slotKept && n >= free) {
         ReduceOrderAndCheck(index);
     }
 }

@@ -64,6 +64,11 @@ void CaseManager::Update() {
 }
 
 void CaseManager::SetOrders() {
+    // A level loaded over a line still standing (the start button after a debug key has
+    // already loaded one) replaces that line instead of queueing a second behind it.
+    if (!_buses.empty()) {
+        ClearData();
+    }
     CreateBuses(OrderTracker::Orders());
 }
 

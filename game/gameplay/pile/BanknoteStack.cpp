@@ -55,11 +55,39 @@ engine::Task<void> BanknoteStack::StartMoveStack(DeckSlot& deckSlot) {
     OnTransfer = true;
     StackController* slotStack = deckSlot.StackController();
     slotStack->IsTransfering = true;
+    StackController* top = TopStack();
+    const unsigned topGeneration = top ? top->Generation() : 0;
+    const unsigned slotGeneration = slotStack->Generation();
     co_await FollowDeckPath(*slotStack);
+    if (top && top->Generation() != topGeneration) {
+        // The board was cleared: this pile is gone (or already another level's).
+        if (slotStack->Generation() == slotGeneration) {
+            slotStack->IsTransfering = false;
+        }
+        co_return;
+    }
+    if (slotStack->Generation() != slotGeneration) {
+        // The deck was cleared: what did not reach it stays on the pile.
+        KeepTopStack();
+        co_return;
+    }
     deckSlot.CheckGoal().Forget();
     DestroyTopStack();
     slotStack->IsTransfering = false;
     OnTransfer = false;
+}
+
+void BanknoteStack::KeepTopStack() {
+    OnTransfer = false;
+    if (StackController* top = TopStack()) {
+        top->IsTransfering = false;
+        if (top->IsEmpty()) {
+            DestroyTopStack();
+        }
+    }
+    // The last stack's take-off may have switched the node off.
+    SetShadow(StackCount() > 0);
+    SetBoxCollider();
 }
 
 engine::Task<void> BanknoteStack::FollowDeckPath(StackController& newStack) {

@@ -54,6 +54,9 @@ class BanknoteStack : public engine::Component {
     // Returns the (emptied) top stack to its pool and resizes the collider; with no stack
     // left the collider goes off. Nothing happens on a pile without stacks.
     void DestroyTopStack();
+    // After a move whose receiver was cleared: the pile keeps what came back, idle again,
+    // with its shadow and collider as its money now needs.
+    void KeepTopStack();
     // The node's collider spans every banknote of the pile.
     void SetBoxCollider();
     // Shows or hides the node's shadow; the node switches its collider with it.

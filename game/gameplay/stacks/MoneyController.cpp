@@ -42,6 +42,7 @@ void MoneyController::Play(const char* trigger) {
 }
 
 void MoneyController::DestroySelf() {
+    Flight.Kill();
     engine::Tweens::Scale(transform(), 1.0f, 0.0f);
     GameInstaller::Instance()->SystemLocator().PoolManager()->Destroy("Money", this);
 }

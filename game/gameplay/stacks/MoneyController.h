@@ -3,6 +3,7 @@
 // mesh and Animator; Initialize shows the child of the banknote's colour and takes its
 // animator. A colour without a child shows nothing and leaves Animator as it was.
 #include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
 #include "game/gameplay/stacks/Meshes.h"
 #include "game/gameplay/stacks/StackColor.h"
 
@@ -22,8 +23,11 @@ class MoneyController : public engine::Component {
     void PlayUpAnimation();
     void PlayDownAnimation();
     void PlayLastDown();
-    // Back to the pool "Money".
+    // Back to the pool "Money"; a flight under way ends without landing.
     void DestroySelf();
+    // The flight of this banknote into a stack, if one is under way; killing it ends it
+    // without its landing.
+    engine::Sequence Flight;
 
     // What the template sets.
     void SetMeshesList(std::vector<Meshes> meshesList) { _meshesList = std::move(meshesList); }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using engine::Vector3;
 
@@ -75,12 +76,39 @@ engine::Sequence StackController::Fly(MoneyController& money, StackController& r
     const std::array<Vector3, 2> waypoints =
         CalculatePathWaypoints(note.localPosition(), {0.0f, height, 0.0f});
     money.PlayUpAnimation();
-    return engine::Tweens::Sequence()
-        .Append(engine::Tweens::LocalPath(note, {waypoints[0], waypoints[1]}, FlightSeconds,
-                                          engine::PathType::CatmullRom, engine::PathMode::Full3D, 10)
-                    .SetEase(engine::Ease::OutQuad))
-        .Join(engine::Tweens::LocalAxisAdd(note, Vector3::right(), 360.0f, SpinSeconds))
-        .OnComplete(std::move(onLanded));
+    money.Flight =
+        engine::Tweens::Sequence()
+            .Append(engine::Tweens::LocalPath(note, {waypoints[0], waypoints[1]}, FlightSeconds,
+                                              engine::PathType::CatmullRom, engine::PathMode::Full3D, 10)
+                        .SetEase(engine::Ease::OutQuad))
+            .Join(engine::Tweens::LocalAxisAdd(note, Vector3::right(), 360.0f, SpinSeconds))
+            .OnComplete(std::move(onLanded));
+    return money.Flight;
+}
+
+void StackController::AbandonTransfer(StackController& receiver, unsigned ownGeneration,
+                                      unsigned receiverGeneration, const std::vector<MoneyController*>& sent,
+                                      MoneyController* last) {
+    const bool ownKept = _generation == ownGeneration;
+    const bool receiverKept = receiver._generation == receiverGeneration;
+    if (receiverKept) {
+        std::erase(receiver._incoming, last);
+        // What already reached the receiver's list stays there, settled at once.
+        for (MoneyController* money : sent) {
+            money->Flight.Kill();
+            money->transform().SetLocalRotation(engine::Quaternion::identity());
+        }
+        receiver.OrderMoney();
+    }
+    if (ownKept) {
+        // The bottom banknote never joined the cleared receiver: it comes back.
+        if (last && !_moneyControllers.empty() && _moneyControllers.front() == last) {
+            last->Flight.Kill();
+            last->transform().SetParent(&transform(), true);
+            last->transform().SetLocalRotation(engine::Quaternion::identity());
+        }
+        OrderMoney();
+    }
 }
 
 engine::Task<void> StackController::TransferAllMoney(StackController& newStack,
@@ -89,17 +117,28 @@ engine::Task<void> StackController::TransferAllMoney(StackController& newStack,
     if (IsEmpty()) {
         throw std::out_of_range("TransferAllMoney needs a stack with at least one banknote");
     }
+    const unsigned own = _generation;
+    const unsigned theirs = newStack._generation;
+    const auto cleared = [this, own, &newStack, theirs] {
+        return _generation != own || newStack._generation != theirs;
+    };
     const float offset = static_cast<float>(newStack.Count()) * Step;
     const int n = Count();
+    std::vector<MoneyController*> sent;
     for (int i = n - 1; i >= 1; --i) {
         MoneyController* money = _moneyControllers[static_cast<size_t>(i)];
         GiveMoney(newStack, money);
+        sent.push_back(money);
         Fly(*money, newStack, offset + static_cast<float>(n - i) * Step, [money] {
             money->transform().SetLocalRotation(engine::Quaternion::identity());
             money->PlayDownAnimation();
             LightPulse();
         });
         co_await engine::Delay(IntervalMs);
+        if (cleared()) {
+            AbandonTransfer(newStack, own, theirs, sent, nullptr);
+            co_return;
+        }
     }
 
     MoneyController* last = _moneyControllers.front();
@@ -107,8 +146,10 @@ engine::Task<void> StackController::TransferAllMoney(StackController& newStack,
     if (OnLastOneLeaving) {
         OnLastOneLeaving();
     }
+    newStack._incoming.push_back(last);
     engine::Sequence flight = Fly(*last, newStack, offset + static_cast<float>(n) * Step,
                                   [this, receiver = &newStack, last, OnlastOneLeave] {
+                                      std::erase(receiver->_incoming, last);
                                       last->transform().SetLocalRotation(engine::Quaternion::identity());
                                       last->PlayLastDown();
                                       GiveMoney(*receiver, last);
@@ -119,6 +160,10 @@ engine::Task<void> StackController::TransferAllMoney(StackController& newStack,
                                       LightPulse();
                                   });
     co_await engine::WaitForTween(flight);
+    if (cleared()) {
+        AbandonTransfer(newStack, own, theirs, sent, last);
+        co_return;
+    }
     OrderMoney();
 }
 
@@ -127,29 +172,46 @@ engine::Task<void> StackController::TransferMoney(StackController& newStack, int
         throw std::out_of_range("TransferMoney of " + std::to_string(count) + " banknotes from a stack of " +
                                 std::to_string(Count()));
     }
+    const unsigned own = _generation;
+    const unsigned theirs = newStack._generation;
+    const auto cleared = [this, own, &newStack, theirs] {
+        return _generation != own || newStack._generation != theirs;
+    };
     const float offset = static_cast<float>(newStack.Count()) * Step;
     const int n = Count();
+    std::vector<MoneyController*> sent;
     for (int i = count - 1; i >= 1; --i) {
         MoneyController* money = _moneyControllers[static_cast<size_t>(i)];
         GiveMoney(newStack, money);
+        sent.push_back(money);
         Fly(*money, newStack, offset + static_cast<float>(n - i) * Step, [money] {
             money->transform().SetLocalRotation(engine::Quaternion::identity());
             money->PlayDownAnimation();
             LightPulse();
         });
         co_await engine::Delay(IntervalMs);
+        if (cleared()) {
+            AbandonTransfer(newStack, own, theirs, sent, nullptr);
+            co_return;
+        }
     }
 
     MoneyController* last = _moneyControllers.front();
     last->transform().SetParent(&newStack.transform(), true);
+    newStack._incoming.push_back(last);
     engine::Sequence flight =
         Fly(*last, newStack, offset + static_cast<float>(n) * Step, [this, receiver = &newStack, last] {
+            std::erase(receiver->_incoming, last);
             last->transform().SetLocalRotation(engine::Quaternion::identity());
             last->PlayLastDown();
             GiveMoney(*receiver, last);
             receiver->OrderMoney();
         });
     co_await engine::WaitForTween(flight);
+    if (cleared()) {
+        AbandonTransfer(newStack, own, theirs, sent, last);
+        co_return;
+    }
     LightPulse();
     OrderMoney();
 }
@@ -168,12 +230,17 @@ void StackController::GiveMoney(StackController& newStack, MoneyController* mone
 
 void StackController::Clear() {
     IsTransfering = false;
-    // Copied: a banknote's return must not disturb the walk.
-    const std::vector<MoneyController*> money = _moneyControllers;
+    ++_generation;
+    // Taken first: a banknote's return, or a flight that ends, must not disturb the walk.
+    const std::vector<MoneyController*> money = std::exchange(_moneyControllers, {});
+    const std::vector<MoneyController*> incoming = std::exchange(_incoming, {});
     for (MoneyController* m : money) {
         m->DestroySelf();
     }
-    _moneyControllers.clear();
+    // Their sources still list them; the transfers waiting on these flights take them back.
+    for (MoneyController* m : incoming) {
+        m->Flight.Kill();
+    }
 }
 
 void StackController::DestroySelf() {

@@ -13,6 +13,12 @@
 //
 // IsTransfering is the callers' guard against two transfers on one stack: they set it and
 // clear it; Clear and DestroySelf clear it too. The callers also keep the capacity.
+//
+// Clear and DestroySelf advance Generation and end every flight into or out of the stack: a
+// transfer whose source or receiver was cleared stops at its next step, the banknotes it
+// still holds settle back into its source (when that was not cleared) and nothing lands in a
+// cleared stack. Callers compare Generation before and after awaiting a transfer to learn
+// whether either side was cleared meanwhile.
 #include "engine/core/Delegate.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -48,6 +54,10 @@ class StackController : public engine::Component {
     bool IsEmpty() const { return _moneyControllers.empty(); }
     bool IsThereSpace() const { return Count() < Capacity; }
     const std::vector<MoneyController*>& MoneyControllers() const { return _moneyControllers; }
+    // Advanced by every Clear and DestroySelf.
+    unsigned Generation() const { return _generation; }
+    // Banknotes flying in that their source still lists (the bottom one of a transfer).
+    const std::vector<MoneyController*>& Incoming() const { return _incoming; }
 
     // Takes data.count banknotes of data.stackColor from the pool. The stack must stand at
     // the world origin (a pile builds its stacks there before it moves under its node).
@@ -84,5 +94,12 @@ class StackController : public engine::Component {
     engine::Sequence Fly(MoneyController& money, StackController& receiver, float height,
                          std::function<void()> onLanded);
 
+    // Ends a transfer whose source or receiver was cleared; sent lists the banknotes this
+    // transfer handed to the receiver so far.
+    void AbandonTransfer(StackController& receiver, unsigned ownGeneration, unsigned receiverGeneration,
+                         const std::vector<MoneyController*>& sent, MoneyController* last);
+
     std::vector<MoneyController*> _moneyControllers;
+    std::vector<MoneyController*> _incoming;
+    unsigned _generation = 0;
 };

@@ -39,10 +39,12 @@ void TouchTutorial::OnGoing() {
     engine::Transform* top = TutorialBoard::TopStack(_step.row, _step.column);
     engine::Camera* camera = engine::Camera::main();
     if (!top || !camera) {
-        engine::Log::Error("Tutorial " + TutorialTypeName(_step.type) + " cannot start: " +
-                           (top ? std::string("there is no main camera")
-                                : "no pile at row " + std::to_string(_step.row) + ", column " +
-                                      std::to_string(_step.column)));
+        // A player can reach this (the pile was tapped away before its step), so it is a
+        // warning; the step stays waiting and no press is held back.
+        engine::Log::Warning("Tutorial " + TutorialTypeName(_step.type) + " cannot start: " +
+                             (top ? std::string("there is no main camera")
+                                  : "no pile at row " + std::to_string(_step.row) + ", column " +
+                                        std::to_string(_step.column)));
         events->Unsubscribe<Events::TutorialCompleted>(
             CompletedHandler::Bind<&TouchTutorial::OnTutorialComplete>(this));
         return;

@@ -1,0 +1,574 @@
+#include "tools/randomplay/RandomPlay.h"
+
+#include "content/MainScene.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Touch.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/LocalTime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
+#include "game/framework/events/EventManager.h"
+#include "game/framework/installer/GameInstaller.h"
+#include "game/framework/pool/BasicPoolProvider.h"
+#include "game/framework/pool/PoolManager.h"
+#include "game/gameplay/customers/CaseController.h"
+#include "game/gameplay/deck/DeckController.h"
+#include "game/gameplay/deck/DeckSlot.h"
+#include "game/gameplay/flow/InGameController.h"
+#include "game/gameplay/level/LevelEvents.h"
+#include "game/gameplay/level/LevelManager.h"
+#include "game/gameplay/nodes/BasicNode.h"
+#include "game/gameplay/orders/OrderTracker.h"
+#include "game/gameplay/pile/BanknoteStack.h"
+#include "game/gameplay/stacks/MoneyController.h"
+#include "game/gameplay/stacks/StackController.h"
+
+#include <algorithm>
+#include <exception>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace randomplay {
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr int StartFrames = 600;
+const char* const Kinds[] = {"cell", "empty", "deck", "button", "key D", "key R"};
+
+enum class Place : std::uint8_t { Pile, Deck, Customer };
+const char* const PlaceNames[] = {"a pile", "a deck slot", "a customer"};
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::optional<engine::Vector2> ScreenOf(const engine::Transform& t) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        return std::nullopt;
+    }
+    const engine::Vector3 p = camera->WorldToScreenPoint(t.position());
+    return engine::Vector2{p.x, p.y};
+}
+
+} // namespace
+
+std::string Describe(const Press& press) {
+    std::ostringstream out;
+    out << Kinds[static_cast<int>(press.kind)];
+    if (press.kind != Press::Kind::KeyD && press.kind != Press::Kind::KeyR) {
+        out << ' ' << press.a;
+        if (press.kind == Press::Kind::Empty) {
+            out << ' ' << press.b;
+        }
+    }
+    out << ", wait " << press.wait;
+    return out.str();
+}
+
+std::vector<Press> MakePresses(std::uint64_t seed, std::size_t count) {
+    // Only the engine's raw output is used: the standard distributions differ between
+    // libraries, and a seed must mean the same presses everywhere.
+    std::mt19937_64 rng(seed);
+    std::vector<Press> presses;
+    presses.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Press p;
+        const std::uint64_t roll = rng() % 1000;
+        if (roll < 590) {
+            p.kind = Press::Kind::Cell;
+        } else if (roll < 680) {
+            p.kind = Press::Kind::Empty;
+        } else if (roll < 760) {
+            p.kind = Press::Kind::Deck;
+        } else if (roll < 970) {
+            p.kind = Press::Kind::Button;
+        } else if (roll < 985) {
+            p.kind = Press::Kind::KeyD;
+        } else {
+            p.kind = Press::Kind::KeyR;
+        }
+        p.a = static_cast<std::uint32_t>(rng());
+        p.b = static_cast<std::uint32_t>(rng());
+        // Mostly quick presses, some pauses long enough for customers to walk up and for the
+        // delayed checks (the deck slot's, the loss re-check, the win) to come due.
+        const std::uint64_t pause = rng() % 100;
+        p.wait = static_cast<std::uint16_t>(pause < 70 ? rng() % 8 : pause < 95 ? rng() % 60 : rng() % 400);
+        presses.push_back(p);
+    }
+    return presses;
+}
+
+struct Game::Impl {
+    explicit Impl(std::filesystem::path dir) : dataDir(std::move(dir)) {}
+
+    std::filesystem::path dataDir;
+    std::filesystem::path savedPrefs;
+    engine::ManualClock clock;
+    engine::HeadlessBackend backend{clock};
+    engine::ManualDateSource date;
+    engine::CaptureSink log;
+    std::unique_ptr<engine::Application> app;
+    std::size_t logSeen = 0;
+    InGameController* flow = nullptr;
+    bool subscribed = false;
+    bool loadedThisFrame = false;
+
+    // Last frame's banknotes and where each was.
+    std::unordered_map<const MoneyController*, Place> lastMoney;
+    bool haveLast = false;
+    std::size_t refusedReturns = 0;
+
+    BasicPoolProvider* Pools() const {
+        GameInstaller* installer = GameInstaller::Instance();
+        if (!installer || !installer->ManagerDictionary.ContainsKey(ManagerEnums::PoolManager)) {
+            return nullptr;
+        }
+        return dynamic_cast<BasicPoolProvider*>(installer->SystemLocator().PoolManager()->PoolProvider());
+    }
+    template <typename T> std::vector<T*> Busy(const char* poolId) const {
+        std::vector<T*> out;
+        if (const BasicPoolProvider* pools = Pools()) {
+            if (const auto* busy = pools->BusyObjects(poolId)) {
+                for (engine::GameObject* object : *busy) {
+                    if (T* c = object->GetComponent<T>()) {
+                        out.push_back(c);
+                    }
+                }
+            }
+        }
+        return out;
+    }
+    DeckController* Deck() const { return flow ? flow->Deck() : nullptr; }
+
+    // Every stack of the level with the place it is part of, in a fixed order.
+    std::vector<std::pair<StackController*, Place>> Places() const {
+        std::vector<std::pair<StackController*, Place>> out;
+        for (BanknoteStack* pile : Busy<BanknoteStack>("BankNoteStack")) {
+            for (StackController* stack : pile->Stacks()) {
+                out.emplace_back(stack, Place::Pile);
+            }
+        }
+        if (DeckController* deck = Deck()) {
+            for (DeckSlot* slot : deck->deckSlots) {
+                if (StackController* stack = slot->StackController()) {
+                    out.emplace_back(stack, Place::Deck);
+                }
+            }
+        }
+        for (CaseController* customer : Busy<CaseController>("Case")) {
+            for (StackController* stack :
+                 customer->gameObject().GetComponentsInChildren<StackController>(true)) {
+                out.emplace_back(stack, Place::Customer);
+            }
+        }
+        return out;
+    }
+
+    std::string Check() {
+        BasicPoolProvider* pools = Pools();
+        if (!pools) {
+            return {};
+        }
+        // Pools: no object twice, none both free and in use, none handed back twice.
+        for (const PoolData& data : pools->allPoolData) {
+            std::unordered_set<const engine::GameObject*> seen;
+            if (const auto* busy = pools->BusyObjects(data.Id)) {
+                for (const engine::GameObject* o : *busy) {
+                    if (!seen.insert(o).second) {
+                        return "pool " + data.Id + " lists an object in use twice";
+                    }
+                }
+            }
+            if (const auto* free = pools->FreeObjects(data.Id)) {
+                for (const engine::GameObject* o : *free) {
+                    if (!seen.insert(o).second) {
+                        return "pool " + data.Id + " holds an object twice (free twice, or free and in use)";
+                    }
+                }
+            }
+        }
+        if (pools->RefusedReturns() != refusedReturns) {
+            refusedReturns = pools->RefusedReturns();
+            return "an object was handed back to a pool that did not have it in use";
+        }
+
+        const std::vector<MoneyController*> busyMoney = Busy<MoneyController>("Money");
+        const std::unordered_set<const MoneyController*> inUse(busyMoney.begin(), busyMoney.end());
+        std::unordered_map<const MoneyController*, Place> where;
+        std::unordered_map<const MoneyController*, const StackController*> listedBy;
+        const auto places = Places();
+        std::set<const StackController*> placeStacks;
+        for (const auto& [stack, place] : places) {
+            if (!placeStacks.insert(stack).second) {
+                return std::string("a stack is part of two places (") + PlaceNames[static_cast<int>(place)] +
+                       ")";
+            }
+            for (const MoneyController* m : stack->MoneyControllers()) {
+                if (!inUse.count(m)) {
+                    return std::string("a banknote in ") + PlaceNames[static_cast<int>(place)] +
+                           " is back in its pool";
+                }
+                if (!listedBy.emplace(m, stack).second) {
+                    return std::string("a banknote is in two places (one is ") +
+                           PlaceNames[static_cast<int>(place)] + ")";
+                }
+                where.emplace(m, place);
+            }
+        }
+        // A pile's stack in use must stand on a pile, and a pile's stack must be in use.
+        const std::vector<StackController*> busyStacks = Busy<StackController>("Stack");
+        const std::unordered_set<const StackController*> stacksInUse(busyStacks.begin(), busyStacks.end());
+        for (const StackController* stack : busyStacks) {
+            if (!placeStacks.count(stack)) {
+                return "a stack in use is on no pile";
+            }
+        }
+        for (const auto& [stack, place] : places) {
+            if (place == Place::Pile && !stacksInUse.count(stack)) {
+                return "a pile lists a stack that is back in its pool";
+            }
+            for (const MoneyController* m : stack->Incoming()) {
+                auto source = listedBy.find(m);
+                if (source == listedBy.end() || source->second == stack) {
+                    return "a banknote flies into a stack with no source listing it";
+                }
+                if (m->transform().parent() != &stack->transform()) {
+                    return "a banknote flying into a stack is not carried by it";
+                }
+            }
+            if (place == Place::Deck) {
+                std::set<StackColor> colours;
+                for (const MoneyController* m : stack->MoneyControllers()) {
+                    colours.insert(m->Color);
+                }
+                for (const MoneyController* m : stack->Incoming()) {
+                    colours.insert(m->Color);
+                }
+                if (colours.size() > 1) {
+                    return "a deck slot holds two colours";
+                }
+            }
+        }
+        for (const MoneyController* m : busyMoney) {
+            if (!where.count(m)) {
+                return "a banknote in use is in no place";
+            }
+            if (m->Flight.IsActive()) {
+                const engine::Transform* carrier = m->transform().parent();
+                const StackController* receiver =
+                    carrier ? carrier->gameObject().GetComponent<StackController>() : nullptr;
+                if (!receiver || !placeStacks.count(receiver)) {
+                    return "a banknote flies into a stack that is no longer part of the level";
+                }
+            }
+        }
+        if (const auto* free = pools->FreeObjects("Money")) {
+            for (const engine::GameObject* o : *free) {
+                const auto* m = o->GetComponent<MoneyController>();
+                if (m && m->Flight.IsActive()) {
+                    return "a banknote back in its pool is still flying";
+                }
+            }
+        }
+        // Money leaves a level only with a customer; a level load starts a new count.
+        if (haveLast && !loadedThisFrame) {
+            for (const auto& [m, place] : lastMoney) {
+                if (where.count(m)) {
+                    continue;
+                }
+                if (place != Place::Customer) {
+                    return std::string("a banknote of the level vanished from ") +
+                           PlaceNames[static_cast<int>(place)];
+                }
+            }
+            for (const auto& [m, place] : where) {
+                if (!lastMoney.count(m)) {
+                    return std::string("a banknote appeared in ") + PlaceNames[static_cast<int>(place)] +
+                           " without a level load";
+                }
+            }
+        }
+        lastMoney.clear();
+        for (const auto& [m, place] : where) {
+            lastMoney.emplace(m, place);
+        }
+        haveLast = true;
+        return {};
+    }
+};
+
+Game::Game(std::filesystem::path dataDir) : _impl(std::make_unique<Impl>(std::move(dataDir))) {
+    Impl& g = *_impl;
+    g.savedPrefs = engine::PlayerPrefs::Directory();
+    std::filesystem::remove_all(g.dataDir);
+    engine::PlayerPrefs::SetDirectory(g.dataDir);
+    engine::Log::SetConsoleEnabled(false);
+    engine::Log::AddSink(&g.log);
+    g.app = std::make_unique<engine::Application>(&g.clock);
+    g.app->SetBackend(&g.backend);
+    // A fixed day, so stored times and anything keyed by the date replay alike.
+    g.date.Set(std::chrono::system_clock::time_point(std::chrono::seconds(1'767'225'600)));
+    engine::LocalTime::SetSource(&g.date);
+}
+
+Game::~Game() {
+    Impl& g = *_impl;
+    g.app.reset();
+    engine::LocalTime::SetSource(nullptr);
+    engine::Log::RemoveSink(&g.log);
+    engine::Log::SetConsoleEnabled(true);
+    engine::PlayerPrefs::SetDirectory(g.savedPrefs);
+}
+
+bool Game::Start() {
+    Impl& g = *_impl;
+    try {
+        content::BuildMainScene();
+    } catch (const std::exception& e) {
+        _fault = std::string("building the main scene threw: ") + e.what();
+        return false;
+    }
+    for (int i = 0; i < StartFrames && _fault.empty(); ++i) {
+        Frame();
+        // Presses start once start-up is over: before it, the game is not there to play.
+        if (g.subscribed && g.flow && g.flow->Deck() &&
+            g.log.ContainsPart(engine::LogLevel::Info, "All Managers are ready!")) {
+            return true;
+        }
+    }
+    if (_fault.empty()) {
+        _fault = "start-up never got ready";
+    }
+    return false;
+}
+
+void Game::Frame() {
+    Impl& g = *_impl;
+    if (!_fault.empty()) {
+        return;
+    }
+    try {
+        g.clock.Advance(FrameSeconds * 1000.0);
+        g.app->Tick(FrameSeconds);
+    } catch (const std::exception& e) {
+        _fault = std::string("an exception escaped the frame: ") + e.what();
+    } catch (...) {
+        _fault = "an exception escaped the frame";
+    }
+    ++_frames;
+    if (!g.subscribed) {
+        GameInstaller* installer = GameInstaller::Instance();
+        if (installer && installer->ManagerDictionary.ContainsKey(ManagerEnums::EventManager)) {
+            installer->SystemLocator().EventManager()->Subscribe<Events::OnLevelLoaded>(
+                engine::Delegate<void()>([this] {
+                    ++_levelsLoaded;
+                    _impl->loadedThisFrame = true;
+                }));
+            g.subscribed = true;
+        }
+    }
+    if (!g.flow) {
+        if (engine::Scene* scene = engine::Scene::Active()) {
+            for (const auto& object : scene->objects()) {
+                if (auto* flow = object->GetComponent<InGameController>()) {
+                    g.flow = flow;
+                    break;
+                }
+            }
+        }
+    }
+    const auto& entries = g.log.Entries();
+    for (; g.logSeen < entries.size(); ++g.logSeen) {
+        if (entries[g.logSeen].level == engine::LogLevel::Error && _fault.empty()) {
+            _fault = "error logged: " + entries[g.logSeen].message;
+        }
+    }
+    if (_fault.empty()) {
+        _fault = g.Check();
+    }
+    // A load since the last check (in this frame or between frames) has been seen.
+    g.loadedThisFrame = false;
+    if (!_fault.empty()) {
+        _fault = "frame " + std::to_string(_frames) + ": " + _fault;
+    }
+}
+
+void Game::Apply(const Press& press) {
+    Impl& g = *_impl;
+    std::optional<engine::Vector2> at;
+    const engine::Vector2 screen = g.backend.ScreenSize();
+    switch (press.kind) {
+    case Press::Kind::Cell:
+        if (g.flow && !g.flow->BasicNodes().empty()) {
+            const auto& nodes = g.flow->BasicNodes();
+            at = ScreenOf(nodes[press.a % nodes.size()].second->transform());
+        }
+        break;
+    case Press::Kind::Deck:
+        if (DeckController* deck = g.Deck(); deck && !deck->deckSlots.empty()) {
+            at = ScreenOf(deck->deckSlots[press.a % deck->deckSlots.size()]->transform());
+        }
+        break;
+    case Press::Kind::Button: {
+        // Every button a press on its centre reaches, in scene order.
+        std::vector<engine::Vector2> centres;
+        if (engine::Scene* scene = engine::Scene::Active()) {
+            for (const auto& object : scene->objects()) {
+                auto* button = object->GetComponent<engine::Button>();
+                if (!button || !object->activeInHierarchy() || !object->rectTransform()) {
+                    continue;
+                }
+                const engine::Vector2 centre = object->rectTransform()->WorldRect().center();
+                if (engine::UISystem::Get().ButtonAt(centre) == button) {
+                    centres.push_back(centre);
+                }
+            }
+        }
+        if (!centres.empty()) {
+            at = centres[press.a % centres.size()];
+        }
+        break;
+    }
+    case Press::Kind::KeyD:
+    case Press::Kind::KeyR:
+        engine::Keyboard::Instance().InjectKeyDown(press.kind == Press::Kind::KeyD ? engine::Key::D
+                                                                                   : engine::Key::R);
+        Frame();
+        break;
+    case Press::Kind::Empty:
+        break;
+    }
+    if (press.kind != Press::Kind::KeyD && press.kind != Press::Kind::KeyR) {
+        if (!at) {
+            const auto w = static_cast<std::uint32_t>(std::max(1.0f, screen.x));
+            const auto h = static_cast<std::uint32_t>(std::max(1.0f, screen.y));
+            at = engine::Vector2{static_cast<float>(press.a % w), static_cast<float>(press.b % h)};
+        }
+        engine::Touch::Instance().InjectDown(0, *at);
+        Frame();
+        engine::Touch::Instance().InjectUp(0, *at);
+        Frame();
+    }
+    for (int i = 0; i < press.wait && _fault.empty(); ++i) {
+        Frame();
+    }
+}
+
+std::uint64_t Game::StateHash() const {
+    const Impl& g = *_impl;
+    std::uint64_t h = 1469598103934665603ull;
+    GameInstaller* installer = GameInstaller::Instance();
+    if (installer && installer->ManagerDictionary.ContainsKey(ManagerEnums::LevelManager)) {
+        h = Mix(h,
+                static_cast<std::uint64_t>(installer->SystemLocator().LevelManager()->CurrentLevelIndex()));
+    }
+    for (const Order& order : OrderTracker::Orders()) {
+        h = Mix(h, static_cast<std::uint64_t>(order.Color));
+        h = Mix(h, static_cast<std::uint64_t>(order.OrderCount));
+    }
+    if (const auto active = OrderTracker::ActiveOrder()) {
+        h = Mix(h, static_cast<std::uint64_t>(active->OrderCount));
+    }
+    h = Mix(h, OrderTracker::IsBusReady() ? 1 : 2);
+    for (const auto& [stack, place] : g.Places()) {
+        h = Mix(h, static_cast<std::uint64_t>(place));
+        h = Mix(h, static_cast<std::uint64_t>(stack->Count()));
+        h = Mix(h, static_cast<std::uint64_t>(stack->StackColor()));
+    }
+    if (const BasicPoolProvider* pools = g.Pools()) {
+        for (const PoolData& data : pools->allPoolData) {
+            const auto* busy = pools->BusyObjects(data.Id);
+            h = Mix(h, busy ? busy->size() : 0);
+        }
+    }
+    h = Mix(h, static_cast<std::uint64_t>(_levelsLoaded));
+    return h;
+}
+
+std::map<std::string, std::string> Game::StoredFiles() const {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(_impl->dataDir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file()) {
+            continue;
+        }
+        std::ifstream in(it->path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[std::filesystem::relative(it->path(), _impl->dataDir).string()] = text.str();
+    }
+    return files;
+}
+
+Outcome Play(const std::vector<Press>& presses, const std::filesystem::path& dataDir) {
+    Outcome out;
+    Game game(dataDir);
+    if (!game.Start()) {
+        out.ok = false;
+        out.fault = game.Fault();
+        return out;
+    }
+    for (const Press& press : presses) {
+        game.Apply(press);
+        ++out.presses;
+        if (!game.Fault().empty()) {
+            out.ok = false;
+            out.fault = game.Fault();
+            break;
+        }
+    }
+    out.levels = game.LevelsLoaded();
+    out.frames = game.Frames();
+    return out;
+}
+
+std::vector<Press> Shrink(std::vector<Press> failing, const std::filesystem::path& dataDir, int budget) {
+    Outcome first = Play(failing, dataDir);
+    if (first.ok) {
+        return failing;
+    }
+    failing.resize(first.presses);
+    std::size_t chunk = std::max<std::size_t>(1, failing.size() / 2);
+    while (budget > 0 && failing.size() > 1) {
+        bool removed = false;
+        // The failing press itself stays last; chunks before it are tried away.
+        for (std::size_t start = 0; start + 1 < failing.size() && budget > 0;) {
+            const std::size_t end = std::min(start + chunk, failing.size() - 1);
+            std::vector<Press> trial(failing.begin(), failing.begin() + static_cast<std::ptrdiff_t>(start));
+            trial.insert(trial.end(), failing.begin() + static_cast<std::ptrdiff_t>(end), failing.end());
+            --budget;
+            const Outcome o = Play(trial, dataDir);
+            if (!o.ok) {
+                trial.resize(o.presses);
+                failing = std::move(trial);
+                removed = true;
+            } else {
+                start = end;
+            }
+        }
+        if (!removed) {
+            if (chunk == 1) {
+                break;
+            }
+            chunk = std::max<std::size_t>(1, chunk / 2);
+        }
+    }
+    return failing;
+}
+
+} // namespace randomplay
