@@ -10,10 +10,10 @@ namespace content {
 // and where it stands behind the main menu before (farther back on the same line of sight).
 inline constexpr engine::Vector3 CameraInPlay{0, 100, -82};
 inline constexpr engine::Vector3 CameraAtMenu{0, 130, -103.9f};
-inline constexpr engine::Vector3 CameraLookAt{0, 0, -9};
+inline constexpr engine::Vector3 CameraLookAt{0, 0, -8.5f};
 // Narrow enough for the board and deck to read, wide enough for the customer after the
 // front one to show at the left edge.
-inline constexpr float CameraFieldOfView = 17.0f;
+inline constexpr float CameraFieldOfView = 15.0f;
 
 void BuildMainScene();
 

@@ -16,7 +16,7 @@ class Transform;
 
 namespace content::store {
 
-inline constexpr engine::Vector2 CoinCounterSize{360, 130};
+inline constexpr engine::Vector2 CoinCounterSize{320, 130};
 
 // corner: the parent's anchor point the widget's matching corner sits at (e.g. {0, 1} top
 // left); offset: that corner's distance from it.

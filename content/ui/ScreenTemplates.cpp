@@ -2,6 +2,7 @@
 // "UI/Overlay/GamePlayPanel" and "UI/Panel/LevelEndPanel". Sizes are reference pixels of
 // 1080 x 1920; every picture is a procedural sprite of the "UI" sheet.
 #include "content/Palette.h"
+#include "content/store/CoinCounter.h"
 #include "content/ui/SettingsButtonWidget.h"
 #include "content/ui/UIStyle.h"
 #include "content/ui/UITemplates.h"
@@ -207,8 +208,9 @@ void BuildGamePlay(engine::GameObject& root) {
     counterText->SetAlignment(engine::TextAnchor::MiddleCenter);
     counter->AddComponent<OrderTextController>();
 
-    // The top right corner is kept for the coin counter.
     AttachSettingsButton(*root.rectTransform(), ScreenCorner::TopLeft);
+    // A tap on the coins opens the store.
+    store::AddCoinCounter(root.transform(), {1, 1}, {-30, -30});
 
     auto* panel = root.AddComponent<GamePlayPanel>();
     panel->_levelText = levelText;

@@ -41,9 +41,11 @@ template <typename Base> class ScreensGame : public Base {
     }
 
     // The camera, the templates and the installer; steps until every manager is ready.
-    // The in-game overlay's settings gear needs the setting and haptic managers.
+    // The in-game overlay's settings gear needs the setting and haptic managers, its coin
+    // counter the exchange manager.
     void Start(std::vector<ManagerEnums> managers = {
                    ManagerEnums::DataManager, ManagerEnums::SettingManager, ManagerEnums::HapticManager,
+                   ManagerEnums::ExchangeManager,
                    ManagerEnums::InputManager, ManagerEnums::AnalyticsManager, ManagerEnums::LevelManager,
                    ManagerEnums::UIManager, ManagerEnums::TutorialManager}) {
         content::ui::RegisterUITemplates();

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 #ifndef RANDOMPLAY_PRESSES_PER_SHARD
@@ -19,8 +21,10 @@ namespace {
 constexpr std::size_t PressesPerShard = RANDOMPLAY_PRESSES_PER_SHARD;
 constexpr int Shards = 10;
 
+// The process id keeps two runs on one machine (two build trees) out of each other's way.
 std::filesystem::path Dir(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("stackserve-randomplay-" + name);
+    return std::filesystem::temp_directory_path() /
+           ("stackserve-randomplay-" + std::to_string(::getpid()) + "-" + name);
 }
 
 class RandomPlay : public ::testing::TestWithParam<int> {};
