@@ -15,7 +15,6 @@
 #include "game/ui/uisystem/UITypes.h"
 #include "services/haptics/HapticFeedback.h"
 
-#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -203,17 +202,8 @@ namespace {
 // in "Level Completed!", and no pool makes an object on the way.
 class ShippedLevel : public GameFlow, public ::testing::WithParamInterface<int> {};
 
-// Levels whose stored taps reach a pile that a taller pile in front hides from the camera
-// at that moment: no finger can reach it, and the checker does not model what the camera
-// sees.
-constexpr int HiddenPileLevels[] = {2, 8, 13};
-
 TEST_P(ShippedLevel, WinningTapsWinThroughRealTaps) {
     const int level = GetParam();
-    if (std::find(std::begin(HiddenPileLevels), std::end(HiddenPileLevels), level) !=
-        std::end(HiddenPileLevels)) {
-        GTEST_SKIP() << "a stored tap aims at a pile hidden behind a taller one";
-    }
     Launch();
     WatchLevelEnds();
     Locator().LevelManager()->SetCurrentLevelIndex(level);

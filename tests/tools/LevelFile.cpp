@@ -76,6 +76,8 @@ TEST(LevelFile, EachBrokenRuleIsReported) {
     };
     const Case cases[] = {
         {"pile outside the board", [](std::vector<Level>& l) { l[3].piles[3].col = 7; }, "outside the board"},
+        {"two piles in a column", [](std::vector<Level>& l) { l[7].piles[3].col = 5; },
+         "two piles in column 5"},
         {"order count", [](std::vector<Level>& l) { l[2].orders[0].OrderCount = 2; }, "OrderCount 2"},
         {"too little money", [](std::vector<Level>& l) { l[4].piles[2].stacks[0].count = 9; }, "needing 30"},
         {"not active", [](std::vector<Level>& l) { l[5].isActive = false; }, "not active"},

@@ -143,7 +143,13 @@ std::vector<std::string> ValidateShippedLevels(const std::vector<Level>& levels)
             wanted[static_cast<int>(o.Color)] += kMoneyPerOrder;
         }
         std::set<std::pair<int, int>> cells;
+        // The camera's rays meet the board at 50-57 degrees along a column, so a taller pile
+        // in front hides the one behind it from every tap; across columns the slant is tiny.
+        std::set<int> columns;
         for (const LevelPile& p : l.piles) {
+            if (!columns.insert(p.col).second) {
+                fail("two piles in column " + std::to_string(p.col));
+            }
             if (p.row < 0 || p.row >= l.row || p.col < 0 || p.col >= l.col) {
                 fail("a pile outside the board at " + Cell(p.row, p.col));
             }

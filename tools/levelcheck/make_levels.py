@@ -66,9 +66,9 @@ def tutorial_level():
         pile(3, 4, [stack(10, RED)]),
         pile(4, 5, [stack(10, RED)]),
         pile(3, 6, [stack(10, RED)]),
+        pile(1, 1, [stack(10, BLUE)]),
         pile(1, 2, [stack(10, BLUE)]),
-        pile(1, 4, [stack(10, BLUE)]),
-        pile(1, 6, [stack(10, BLUE)]),
+        pile(1, 3, [stack(10, BLUE)]),
     ]
     return level_map(1, 5, 7, [RED, BLUE], piles)
 
@@ -96,13 +96,15 @@ def designed_level(level, design):
         raise SystemExit(f"level {level}: {len(stacks)} stacks do not fit {pile_count} piles of {depth}")
     # The latest wanted go in first, so they end up at the bottom.
     stacks.sort(key=lambda s: -s[0])
-    columns = [[] for _ in range(pile_count)]
+    heaps = [[] for _ in range(pile_count)]
     for _, count, color in stacks:
-        open_piles = [c for c in columns if len(c) < depth]
+        open_piles = [h for h in heaps if len(h) < depth]
         rng.choice(open_piles).append(stack(count, color))
-    cells = rng.sample([(r, c) for r in range(rows) for c in range(cols)], pile_count)
-    cells.sort()
-    piles = [pile(r, c, s) for (r, c), s in zip(cells, columns) if s]
+    # One pile per column: from the camera a taller pile hides the one behind it in its column.
+    if pile_count > cols:
+        raise SystemExit(f"level {level}: {pile_count} piles do not fit {cols} columns")
+    cells = sorted((rng.randrange(rows), c) for c in rng.sample(range(cols), pile_count))
+    piles = [pile(r, c, s) for (r, c), s in zip(cells, heaps) if s]
     return level_map(level, rows, cols, orders, piles)
 
 
