@@ -41,12 +41,13 @@ size_t TaskScheduler::CollectDelays(int frame, float deltaTime) {
     }
     _dueDelays.clear();
     _dueDelays.swap(_newDelays);
-    const int longest = std::exchange(_newDelaysLongest, 0);
+    const int bits = std::exchange(_newDelaysBits, 0);
     size_t due = _dueDelays.size();
     // New delays are in the order they began, so the last began in the latest frame. When
-    // all began before this frame and even the longest is due, all of them are.
-    const bool allDue = _dueDelays.empty() ||
-                        (_dueDelays.back().frame < frame && longest / 1000.0 - deltaTime <= kDueTolerance);
+    // all began before this frame and a delay as long as their or-ed lengths is due, all of
+    // them are.
+    const bool allDue =
+        _dueDelays.empty() || (_dueDelays.back().frame < frame && bits / 1000.0 - deltaTime <= kDueTolerance);
     if (!allDue) {
         // A new delay's first frame decides here: due now, kept for a later frame when it
         // began in this one, or into the heap. The due ones are packed at the front.
@@ -57,7 +58,7 @@ size_t TaskScheduler::CollectDelays(int frame, float deltaTime) {
             const DelayEntry& e = _dueDelays[i];
             if (e.frame >= frame) {
                 _newDelays.push_back(e);
-                _newDelaysLongest = std::max(_newDelaysLongest, e.ms);
+                _newDelaysBits |= e.ms;
                 continue;
             }
             if (e.ms != lastMs) {

@@ -34,7 +34,7 @@ class TaskScheduler {
     // Inline: a delay is the commonest wait, started once per resume of a frame loop.
     void AddDelay(std::coroutine_handle<> h, int ms) {
         _newDelays.push_back({h, ms, _frame});
-        _newDelaysLongest = ms > _newDelaysLongest ? ms : _newDelaysLongest;
+        _newDelaysBits |= ms;
     }
     void AddNextFrame(std::coroutine_handle<> h, int frame);
     void AddCondition(std::coroutine_handle<> h, std::function<bool()> condition, int frame);
@@ -92,8 +92,9 @@ class TaskScheduler {
     double _elapsed = 0.0;
     uint64_t _nextOrder = 0;
     std::vector<DelayEntry> _newDelays;
-    // The longest of the new delays, in ms: when even it is due, all of them are.
-    int _newDelaysLongest = 0;
+    // The new delays' lengths in ms or-ed together, at least the longest of them: when a
+    // delay that long is due, all of them are. Cheaper to keep than the maximum.
+    int _newDelaysBits = 0;
     std::vector<DueDelay> _delayHeap;
     std::vector<DueDelay> _dueNow;
     std::vector<DelayEntry> _dueDelays;
