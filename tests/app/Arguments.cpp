@@ -124,9 +124,12 @@ TEST_F(Arguments, AHeadlessRunLoadsNoSdlLibrary) {
 // A run with a window is handed to the window program, which saves the screenshot.
 TEST_F(Arguments, AWindowedRunIsHandedToTheWindowProgram) {
     const fs::path shot = base / "shot.png";
+    // The software renderer on plain memory, as the SDL tests use: otherwise a GL driver is
+    // loaded, whose own allocations the sanitizer build's leak check reports.
     Outcome out =
         RunGame({"--frames", "2", "--screenshot", shot.string(), "--data-dir", (base / "data").string()},
-                {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+                {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                 "SDL_FRAMEBUFFER_ACCELERATION=0"});
     EXPECT_EQ(out.exitCode, 0) << out.errors;
     EXPECT_TRUE(fs::exists(shot)) << out.errors;
 }
