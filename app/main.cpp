@@ -1,7 +1,9 @@
 // stackserve: runs the game in a window, or headless for a fixed number of frames, with an
 // optional input script. Runs that must give the same result on any machine (headless,
 // --frames, --script) step a fixed 1/60 s of game time per frame on a manual clock; a
-// normal windowed run follows the real clock.
+// normal windowed run follows the real clock. A build with SDL makes two programs from
+// this file: stackserve links no SDL and hands a run with a window over to
+// stackserve-window beside it, so that a headless start loads no SDL library.
 #include "content/MainScene.h"
 #include "content/script/InputScript.h"
 #include "content/script/ScriptPlayer.h"
@@ -25,6 +27,10 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#if defined(STACKSERVE_WINDOW_PROGRAM)
+#include <climits>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -222,6 +228,26 @@ int RunWindow(Options& o) {
 }
 #endif
 
+#if defined(STACKSERVE_WINDOW_PROGRAM)
+// Replaces this process with the window program in the same directory, given the same
+// arguments; returns only when that fails.
+int RunWindowProgram(char** argv) {
+    char self[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        std::fprintf(stderr, "stackserve: cannot find the window program: %s\n", std::strerror(errno));
+        return 1;
+    }
+    std::string path(self, static_cast<size_t>(n));
+    path = path.substr(0, path.rfind('/') + 1) + STACKSERVE_WINDOW_PROGRAM;
+    std::fflush(nullptr);
+    ::execv(path.c_str(), argv);
+    std::fprintf(stderr, "stackserve: cannot start the window program %s: %s\n", path.c_str(),
+                 std::strerror(errno));
+    return 1;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -248,6 +274,8 @@ int main(int argc, char** argv) {
     }
 #if STACKSERVE_HAS_SDL
     return RunWindow(options);
+#elif defined(STACKSERVE_WINDOW_PROGRAM)
+    return RunWindowProgram(argv);
 #else
     if (!options.screenshot.empty()) {
         std::fprintf(stderr, "stackserve: --screenshot needs the window, and this build has no SDL\n");

@@ -1,6 +1,8 @@
 // The frames of the front customer filling its three money slots from three stacks of 10
 // while a deck slot receives a fourth, stepped to their end over the shipped templates and
-// pools (the customer and the deck of the scene builders); reported per frame.
+// pools (the customer and the deck of the scene builders); reported per frame on average,
+// and the busiest frame of the sequence: the frame whose fastest run over all iterations is
+// the slowest, so that a run the system interrupted does not count (goal: under 0.2 ms).
 #include "content/CustomerQueue.h"
 #include "content/DeckBuilder.h"
 #include "content/Templates.h"
@@ -20,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -103,12 +107,27 @@ class CustomerGame {
 void BM_ThreeMoneySlotsFillingAndADeckSlotReceiving(benchmark::State& state) {
     CustomerGame game;
     double frames = 0;
+    // The fastest time of each frame of the sequence, by its index.
+    std::vector<double> fastest;
+    size_t index = 0;
+    auto timedTick = [&] {
+        auto start = std::chrono::steady_clock::now();
+        game.Tick();
+        double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (index == fastest.size()) {
+            fastest.push_back(spent);
+        }
+        fastest[index] = std::min(fastest[index], spent);
+        ++index;
+        frames += 1;
+    };
     for (auto _ : state) {
         state.PauseTiming();
         const std::array<StackController*, 4> sources = game.MakeSources();
         game.Tick();
         state.ResumeTiming();
 
+        index = 0;
         for (size_t i = 0; i < 3; ++i) {
             OrderTracker::DeliverStack(sources[i]);
         }
@@ -116,13 +135,11 @@ void BM_ThreeMoneySlotsFillingAndADeckSlotReceiving(benchmark::State& state) {
         slot.IsTransfering = true;
         engine::Task<void> intoDeck = sources[3]->TransferAllMoney(slot);
         while (!intoDeck.IsCompleted() || sources[2]->IsTransfering) {
-            game.Tick();
-            frames += 1;
+            timedTick();
         }
         slot.IsTransfering = false;
         for (int i = 0; i < 7; ++i) {
-            game.Tick();
-            frames += 1;
+            timedTick();
         }
 
         state.PauseTiming();
@@ -132,6 +149,8 @@ void BM_ThreeMoneySlotsFillingAndADeckSlotReceiving(benchmark::State& state) {
     state.counters["frame"] =
         benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["busiest_frame_us"] =
+        fastest.empty() ? 0.0 : *std::max_element(fastest.begin(), fastest.end()) * 1e6;
 }
 BENCHMARK(BM_ThreeMoneySlotsFillingAndADeckSlotReceiving)->Unit(benchmark::kMicrosecond);
 

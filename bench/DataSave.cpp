@@ -1,9 +1,11 @@
 // Saving the game data: a document with 50 purchases and 5 balances, split into the text
 // build and the store (stored preferences set and flushed to disk), and both together
-// through the data manager.
+// through the data manager. The text build is compared with a JSON dump of the same
+// document's tree, built beforehand (goal: within 1.5 times).
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/framework/data/DataManager.h"
 #include "game/framework/data/GameData.h"
+#include "game/framework/data/GameDataJson.h"
 #include "game/framework/data/PlayerPrefsDataProvider.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/utilities/JsonHelper.h"
@@ -58,6 +60,35 @@ void BM_SaveData_TextBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveData_TextBuild);
+
+// Both timed in turns in one run.
+void BM_SaveData_TextVsTreeDump(benchmark::State& state) {
+    GameData data;
+    Fill(data);
+    const nlohmann::ordered_json tree = GameDataJson::Write(data);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration text{};
+    Clock::duration dump{};
+    for (auto _ : state) {
+        auto a = Clock::now();
+        std::string ours = JsonHelper::ToJson(data);
+        auto b = Clock::now();
+        std::string theirs = JsonHelper::Dump(tree);
+        auto c = Clock::now();
+        benchmark::DoNotOptimize(ours);
+        benchmark::DoNotOptimize(theirs);
+        text += b - a;
+        dump += c - b;
+        state.SetIterationTime(std::chrono::duration<double>(b - a).count());
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double textNs = std::chrono::duration<double, std::nano>(text).count() / n;
+    const double dumpNs = std::chrono::duration<double, std::nano>(dump).count() / n;
+    state.counters["text_ns"] = textNs;
+    state.counters["tree_dump_ns"] = dumpNs;
+    state.counters["ratio_vs_tree_dump"] = dumpNs > 0.0 ? textNs / dumpNs : 0.0;
+}
+BENCHMARK(BM_SaveData_TextVsTreeDump)->UseManualTime();
 
 void BM_SaveData_StoreAndFlush(benchmark::State& state) {
     PrefsDir dir;

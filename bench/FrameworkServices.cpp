@@ -1,52 +1,50 @@
-// Hot paths of the framework services: a pool round trip against new/delete of the same
-// object, and the start of a keyed timed callback.
+// Hot paths of the framework services: a pool round trip of the shipped banknote template
+// against instantiating the same template, and the start of a keyed timed callback.
+#include "content/Templates.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/routines/CoroutineController.h"
+#include "game/gameplay/stacks/MoneyController.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct Item : engine::Component {
-    int value = 0;
-};
-
-// A headless game with only the pool manager, over a resource folder of its own.
+// A headless game with the shipped pools and templates, and only the managers pooled
+// gameplay objects need; stored preferences go to a directory of its own.
 class PoolGame {
   public:
-    PoolGame() : _savedRoot(engine::Resources::Root()) {
+    PoolGame() : _savedPrefs(engine::PlayerPrefs::Directory()) {
         engine::Log::SetConsoleEnabled(false);
-        _root = std::filesystem::temp_directory_path() / "stackserve-bench-pool";
-        std::filesystem::create_directories(_root / "PoolContainers");
-        std::ofstream(_root / "PoolContainers" / "Bench.json")
-            << R"({"PoolData": [{"Id": "Item", "Prefab": "Bench/Item", "InitialCount": 4, "Tag": "Level"}]})";
-        engine::Resources::SetRoot(_root);
-        engine::Resources::RegisterTemplate("Bench/Item",
-                                            [](engine::GameObject& root) { root.AddComponent<Item>(); });
+        char pattern[] = "/tmp/stackserve-bench-pool-XXXXXX";
+        _prefs = mkdtemp(pattern);
+        engine::PlayerPrefs::SetDirectory(_prefs);
+        content::RegisterTemplates();
         GameInstallerConfig config;
-        config.Managers = {ManagerEnums::PoolManager};
+        config.Managers = {ManagerEnums::DataManager, ManagerEnums::PoolManager, ManagerEnums::SettingManager,
+                           ManagerEnums::HapticManager};
         engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 10; ++i) {
             Tick();
         }
     }
     ~PoolGame() {
-        engine::Resources::SetRoot(_savedRoot);
-        std::filesystem::remove_all(_root);
+        engine::PlayerPrefs::SetDirectory(_savedPrefs);
+        std::filesystem::remove_all(_prefs);
         engine::Log::SetConsoleEnabled(true);
     }
     PoolManager& Pool() { return *GameInstaller::Instance()->SystemLocator().PoolManager(); }
@@ -56,8 +54,8 @@ class PoolGame {
     }
 
   private:
-    std::filesystem::path _savedRoot;
-    std::filesystem::path _root;
+    std::filesystem::path _savedPrefs;
+    std::filesystem::path _prefs;
     engine::ManualClock _clock;
     engine::Application _app{&_clock};
 };
@@ -71,41 +69,49 @@ template <typename F> double NanosPerCall(F&& f, int64_t calls) {
     return spent.count() / static_cast<double>(calls);
 }
 
+const engine::Vector3 kPlace{1, 2, 3};
+
 void PoolRoundTrip(PoolManager& pool) {
-    Item* item = pool.Instantiate<Item>("Item", engine::Vector3{1, 2, 3});
-    benchmark::DoNotOptimize(item);
-    pool.Destroy("Item", item);
+    MoneyController* money = pool.Instantiate<MoneyController>("Money", kPlace);
+    benchmark::DoNotOptimize(money);
+    pool.Destroy("Money", money);
 }
 
-void NewDelete() {
-    auto* item = new Item();
-    benchmark::DoNotOptimize(item);
-    delete item;
+// What the pool saves: a fresh copy of the same template, placed the same way. Copies live
+// as long as the scene, so the peer is timed over a bounded number of calls.
+void InstantiateTemplate() {
+    engine::GameObject* copy = engine::Resources::Instantiate(content::MoneyPrefab);
+    copy->transform().SetPosition(kPlace);
+    benchmark::DoNotOptimize(copy);
 }
 
-void BM_PoolInstantiateDestroy(benchmark::State& state) {
+void BM_PoolRoundTrip(benchmark::State& state) {
     PoolGame game;
     PoolManager& pool = game.Pool();
     for (auto _ : state) {
         PoolRoundTrip(pool);
     }
     state.SetItemsProcessed(state.iterations());
-
-    // Both timed here so that the ratio compares like with like.
-    constexpr int64_t kCalls = 100000;
-    double poolNs = NanosPerCall([&] { PoolRoundTrip(pool); }, kCalls);
-    double newNs = NanosPerCall(NewDelete, kCalls);
-    state.counters["pool_vs_new_delete"] = newNs > 0.0 ? poolNs / newNs : 0.0;
 }
-BENCHMARK(BM_PoolInstantiateDestroy);
+BENCHMARK(BM_PoolRoundTrip);
 
-void BM_NewDeleteItem(benchmark::State& state) {
+// Both timed in turns in one run, so that the ratio compares like with like.
+void BM_PoolRoundTripVsInstantiate(benchmark::State& state) {
+    PoolGame game;
+    PoolManager& pool = game.Pool();
+    constexpr int64_t kCalls = 2000;
+    double poolNs = 0.0;
+    double instantiateNs = 0.0;
     for (auto _ : state) {
-        NewDelete();
+        poolNs += NanosPerCall([&] { PoolRoundTrip(pool); }, kCalls);
+        instantiateNs += NanosPerCall(InstantiateTemplate, kCalls);
     }
-    state.SetItemsProcessed(state.iterations());
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["pool_round_trip_ns"] = poolNs / rounds;
+    state.counters["instantiate_ns"] = instantiateNs / rounds;
+    state.counters["ratio_vs_instantiate"] = instantiateNs > 0.0 ? poolNs / instantiateNs : 0.0;
 }
-BENCHMARK(BM_NewDeleteItem);
+BENCHMARK(BM_PoolRoundTripVsInstantiate)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Starting a timed callback under a generated key; the started routines are stopped in
 // batches outside the timing so the table does not grow without bound.

@@ -1,19 +1,39 @@
-// Frame cost of the SDL backend's drawing: 2 000 boxes and 100 UI elements with the
-// software renderer in a hidden 540 x 960 window (offscreen driver when none is set).
-// The goal is under 8 ms for the full frame.
+// Frame cost of the SDL backend's drawing with the software renderer in a hidden 540 x 960
+// window (offscreen driver when none is set): 2 000 boxes and 100 UI elements (goal under
+// 8 ms for the full frame), and the real game scene in a level (goal under 4 ms): the
+// shipped start-up with every manager and the in-game screens, level 1's board, deck and
+// customers, with money on its way after the first presses.
+#include "content/CustomerQueue.h"
+#include "content/DeckBuilder.h"
+#include "content/MainScene.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/installer/GameInstaller.h"
+#include "game/gameplay/deck/DeckController.h"
+#include "game/gameplay/grid/GridHelper.h"
+#include "game/gameplay/grid/GridManager.h"
+#include "game/gameplay/map/GridMapContainer.h"
+#include "game/gameplay/nodes/BasicNode.h"
+#include "game/gameplay/orders/OrderTracker.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 using namespace engine;
@@ -91,6 +111,102 @@ BENCHMARK(SdlDrawFrame)
     ->Args({0, 100, 0})
     ->Args({0, 0, 0})
     ->Unit(benchmark::kMillisecond);
+
+SdlOptions HiddenSoftwareWindow() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlOptions options;
+    options.hidden = true;
+    options.software = true;
+    options.vsync = false;
+    return options;
+}
+
+// Level 1 as the game flow shows it: the board, orders and piles on the shipped start-up,
+// the deck and the customer queue, and the board camera. Once the flow starts levels
+// itself, this can press its start button instead.
+void LoadLevel(Application& app, ManualClock& clock, int level) {
+    auto step = [&] {
+        clock.Advance(1000.0 / 60.0);
+        app.Tick(1.0f / 60.0f);
+    };
+    for (int i = 0;
+         i < 600 && !GameInstaller::Instance()->ManagerDictionary.ContainsKey(ManagerEnums::GridManager);
+         ++i) {
+        step();
+    }
+    GridManager& grid = *GameInstaller::Instance()->SystemLocator().GridManager();
+    DeckController* deck = content::BuildDeck(true);
+    content::BuildCustomerQueue();
+    grid.InitializeMap(level);
+    const Map* map = grid.GetMapData(level);
+    OrderTracker::SetOrders(map->orders);
+    for (const CharacterColorCoordinates& pile : map->characterColorCoordinates) {
+        auto* node = dynamic_cast<BasicNode*>(
+            GridHelper::GetNode(static_cast<int>(pile.coordinates.x), static_cast<int>(pile.coordinates.y)));
+        if (node) {
+            node->CreateStack(pile.banknoteStackDataList);
+        }
+    }
+    if (GameObject* cam = Scene::Active()->Find("Main Camera")) {
+        cam->transform().SetPosition({0, 100, -82});
+        cam->transform().SetRotation(
+            Quaternion::LookRotation(Vector3{0, 0, -6} - cam->transform().position()));
+        cam->GetComponent<Camera>()->fieldOfView = 22;
+    }
+    for (int i = 0; i < 600 && !OrderTracker::IsBusReady(); ++i) {
+        step();
+    }
+    // The level's first two winning presses, a few frames in: money in the air and on its
+    // way into the customer.
+    std::ifstream file(std::string(STACKSERVE_ASSET_DIR) + "/../tests/data/winning_taps.json");
+    const nlohmann::json taps = nlohmann::json::parse(file, nullptr, false);
+    if (taps.is_object() && taps.contains(std::to_string(level))) {
+        const auto& list = taps.at(std::to_string(level));
+        for (size_t i = 0; i < list.size() && i < 2; ++i) {
+            auto* node = dynamic_cast<BasicNode*>(
+                GridHelper::GetNode(list[i].at(0).get<int>(), list[i].at(1).get<int>()));
+            if (node) {
+                node->TrySendStack(*deck);
+            }
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        step();
+    }
+}
+
+void SdlGameSceneInLevel(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    const std::filesystem::path savedPrefs = PlayerPrefs::Directory();
+    char pattern[] = "/tmp/stackserve-bench-sdl-XXXXXX";
+    const std::filesystem::path prefs = mkdtemp(pattern);
+    PlayerPrefs::SetDirectory(prefs);
+    {
+        ManualClock clock;
+        SdlBackend backend(clock, HiddenSoftwareWindow());
+        if (!backend.ok()) {
+            state.SkipWithError(backend.error().c_str());
+            return;
+        }
+        Application app(&clock);
+        app.SetBackend(&backend);
+        content::BuildMainScene();
+        LoadLevel(app, clock, 1);
+        if (const char* shot = std::getenv("STACKSERVE_BENCH_SHOT")) {
+            backend.DrawFrame();
+            backend.SaveScreenshot(shot);
+        }
+        for (auto _ : state) {
+            backend.DrawFrame();
+            backend.Present();
+        }
+    }
+    PlayerPrefs::SetDirectory(savedPrefs);
+    std::filesystem::remove_all(prefs);
+    Log::SetConsoleEnabled(true);
+}
+BENCHMARK(SdlGameSceneInLevel)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

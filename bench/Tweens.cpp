@@ -1,9 +1,12 @@
 // Update cost per active tween: 10 000 eased float tweens, ours beside tweeny doing the
-// same out-quad interpolation and handing each step's value to a callback.
+// same out-quad interpolation and handing each step's value to a callback, and beside a
+// plain loop that evaluates the same ease and calls the same std::function setter (goal:
+// within 2 times that loop).
 #include "engine/tween/Tweens.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -117,6 +121,65 @@ void BM_SideBySide(benchmark::State& state) {
     state.counters["ratio"] = theirNs > 0.0 ? oursNs / theirNs : 0.0;
 }
 BENCHMARK(BM_SideBySide)->UseManualTime();
+
+// The peer: what any tween update must do at the least.
+struct PlainTween {
+    double elapsed = 0.0;
+    float duration = kSeconds;
+    float start = 0.0f;
+    float change = 1.0f;
+    std::function<void(float)> setter;
+};
+
+std::vector<PlainTween> MakePlain(std::vector<float>& values) {
+    std::vector<PlainTween> tweens(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        float& v = values[i];
+        tweens[i].setter = [&v](float x) { v = x; };
+    }
+    return tweens;
+}
+
+void StepPlain(std::vector<PlainTween>& tweens, float dt) {
+    for (PlainTween& t : tweens) {
+        t.elapsed += dt;
+        float eased = engine::EaseEvaluate(engine::Ease::OutQuad, static_cast<float>(t.elapsed / t.duration));
+        t.setter(t.start + t.change * eased);
+    }
+}
+
+void BM_OursVsPlainLoop(benchmark::State& state) {
+    engine::ManualClock clock;
+    engine::Application app(&clock);
+    std::vector<float> ours(kTweens, 0.0f);
+    std::vector<float> theirs(kTweens, 0.0f);
+    MakeOurs(ours);
+    auto plain = MakePlain(theirs);
+    engine::TweenManager& manager = engine::TweenManager::Current();
+    manager.Update(kFrame, kFrame);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration oursTime{};
+    Clock::duration plainTime{};
+    for (auto _ : state) {
+        auto a = Clock::now();
+        manager.Update(kFrame, kFrame);
+        auto b = Clock::now();
+        StepPlain(plain, kFrame);
+        auto c = Clock::now();
+        benchmark::DoNotOptimize(ours.data());
+        benchmark::DoNotOptimize(theirs.data());
+        oursTime += b - a;
+        plainTime += c - b;
+        state.SetIterationTime(std::chrono::duration<double>(b - a).count());
+    }
+    double perTween = 1e9 / (static_cast<double>(state.iterations()) * kTweens);
+    double oursNs = std::chrono::duration<double>(oursTime).count() * perTween;
+    double plainNs = std::chrono::duration<double>(plainTime).count() * perTween;
+    state.counters["ours_ns"] = oursNs;
+    state.counters["plain_loop_ns"] = plainNs;
+    state.counters["ratio_vs_plain_loop"] = plainNs > 0.0 ? oursNs / plainNs : 0.0;
+}
+BENCHMARK(BM_OursVsPlainLoop)->UseManualTime();
 
 // What the game mostly runs: short sequences of two joined transform tweens with a
 // completion callback, restarted when they end.

@@ -12,6 +12,7 @@ Application::Application(Clock* clock) : _clock(clock) {
     _tasks.SetClock(_clock);
     _previous = s_current;
     s_current = this;
+    TaskScheduler::SetCurrent(&_tasks);
     _scene.MakeActive();
 }
 
@@ -23,6 +24,7 @@ Application::~Application() {
     _tasks.Clear();
     if (s_current == this) {
         s_current = _previous;
+        TaskScheduler::SetCurrent(_previous ? &_previous->_tasks : nullptr);
     }
 }
 
@@ -33,46 +35,62 @@ void Application::SetBackend(Backend* backend) {
     }
 }
 
-Vector2 Application::ScreenSize() const { return _backend ? _backend->ScreenSize() : Vector2{540, 960}; }
+Vector2 Application::ScreenSize() const {
+    return _backend ? _backend->ScreenSize() : Vector2{540, 960};
+}
 
 int Application::AddHook(FramePhase phase, std::function<void()> fn) {
     int id = ++_nextHookId;
-    _hooks.push_back(std::make_shared<Hook>(Hook{id, phase, std::move(fn)}));
+    _hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(fn)}));
     return id;
 }
 
 void Application::RemoveHook(int id) {
-    std::erase_if(_hooks, [id](const std::shared_ptr<Hook>& h) {
-        if (h->id != id) {
-            return false;
+    for (auto& h : _hooks) {
+        if (h->id == id) {
+            h->removed = true;
+            _hooksRemoved = true;
         }
-        h->removed = true;
-        return true;
-    });
+    }
+    DropRemovedHooks();
+}
+
+void Application::DropRemovedHooks() {
+    if (_runningHooks == 0 && _hooksRemoved) {
+        _hooksRemoved = false;
+        std::erase_if(_hooks, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+    }
 }
 
 void Application::RunHooks(FramePhase phase) {
-    // A hook may add or remove hooks: run those present when the phase began, unless removed since.
-    std::vector<std::shared_ptr<Hook>> due;
-    for (const auto& h : _hooks) {
-        if (h->phase == phase) {
-            due.push_back(h);
+    // A hook may add or remove hooks: run those present when the phase began, unless removed
+    // since. Nothing leaves the list while hooks run, so the first n are those.
+    struct Running {
+        Application& app;
+        explicit Running(Application& a) : app(a) { ++app._runningHooks; }
+        ~Running() {
+            --app._runningHooks;
+            app.DropRemovedHooks();
         }
-    }
-    for (const auto& h : due) {
-        if (!h->removed) {
-            h->fn();
+    } running(*this);
+    const size_t n = _hooks.size();
+    for (size_t i = 0; i < n; ++i) {
+        Hook& h = *_hooks[i];
+        if (h.phase == phase && !h.removed) {
+            h.fn();
         }
     }
 }
 
 void Application::Tick(float dt) {
     s_current = this;
+    TaskScheduler::SetCurrent(&_tasks);
     _scene.MakeActive();
     if (dt < 0.0f) {
         dt = 0.0f;
     }
     _time.frameCount += 1;
+    _tasks.SetFrame(_time.frameCount);
     _time.unscaledDeltaTime = dt;
     _time.deltaTime = dt * _time.timeScale;
     _time.unscaledTime += dt;

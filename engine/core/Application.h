@@ -26,7 +26,7 @@ namespace engine {
 enum class FramePhase { Input, Tweens, Render };
 
 class Application {
-public:
+  public:
     // Uses the given clock (kept by the caller), or a real clock when null.
     explicit Application(Clock* clock = nullptr);
     Application(const Application&) = delete;
@@ -50,8 +50,7 @@ public:
 
     // One instance of T per application, made on first use and destroyed with it
     // (in reverse order of creation, before the scene).
-    template <typename T>
-    T& Get() {
+    template <typename T> T& Get() {
         for (auto& s : _services) {
             if (s.type == std::type_index(typeid(T))) {
                 return *static_cast<T*>(s.ptr.get());
@@ -71,7 +70,7 @@ public:
     bool QuitRequested() const { return _quit; }
     void Quit() { _quit = true; }
 
-private:
+  private:
     struct Hook {
         int id;
         FramePhase phase;
@@ -83,6 +82,7 @@ private:
         std::shared_ptr<void> ptr;
     };
     void RunHooks(FramePhase phase);
+    void DropRemovedHooks();
 
     std::unique_ptr<Clock> _ownedClock;
     Clock* _clock;
@@ -90,7 +90,11 @@ private:
     Scene _scene;
     TaskScheduler _tasks;
     RoutineScheduler _routines;
-    std::vector<std::shared_ptr<Hook>> _hooks;
+    // Owned one by one, so a running hook stays put when another one is added.
+    std::vector<std::unique_ptr<Hook>> _hooks;
+    // Removal while hooks run only marks them; they leave the list when the outermost run ends.
+    int _runningHooks = 0;
+    bool _hooksRemoved = false;
     std::vector<Service> _services;
     int _nextHookId = 0;
     Backend* _backend = nullptr;

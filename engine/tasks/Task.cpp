@@ -6,20 +6,19 @@
 
 namespace engine {
 
+void detail::NoApplication() {
+    throw std::logic_error("Awaiting a delay, a frame or a condition needs a running Application");
+}
+
 namespace {
 Application& app() {
     Application* a = Application::Current();
     if (!a) {
-        throw std::logic_error("Awaiting a delay, a frame or a condition needs a running Application");
+        detail::NoApplication();
     }
     return *a;
 }
 } // namespace
-
-void DelayAwaiter::await_suspend(std::coroutine_handle<> h) const {
-    Application& a = app();
-    a.tasks().AddDelay(h, ms / 1000.0, a.time().frameCount);
-}
 
 void NextFrameAwaiter::await_suspend(std::coroutine_handle<> h) const {
     Application& a = app();

@@ -8,6 +8,7 @@
 // awaiter while it is pending (any number once it has completed).
 #include "engine/core/Log.h"
 #include "engine/tasks/Cancellation.h"
+#include "engine/tasks/TaskScheduler.h"
 
 #include <coroutine>
 #include <exception>
@@ -20,12 +21,12 @@
 namespace engine {
 
 class TimeoutException : public std::runtime_error {
-public:
+  public:
     TimeoutException() : std::runtime_error("The operation has timed out.") {}
 };
 
 class OperationCanceledException : public std::runtime_error {
-public:
+  public:
     OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
 };
 
@@ -53,16 +54,11 @@ struct TaskStateBase {
     }
 };
 
-template <typename T>
-struct TaskState : TaskStateBase {
-    std::optional<T> value;
-};
+template <typename T> struct TaskState : TaskStateBase { std::optional<T> value; };
 
-template <>
-struct TaskState<void> : TaskStateBase {};
+template <> struct TaskState<void> : TaskStateBase {};
 
-template <typename T>
-struct PromiseBase {
+template <typename T> struct PromiseBase {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
 
     PromiseBase() = default;
@@ -80,8 +76,7 @@ struct PromiseBase {
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        template <typename P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+        template <typename P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
             std::shared_ptr<TaskState<T>> s = h.promise().state;
             s->done = true;
             std::coroutine_handle<> next = std::exchange(s->continuation, {});
@@ -95,17 +90,13 @@ struct PromiseBase {
 
 } // namespace detail
 
-template <typename T = void>
-class Task {
-public:
+template <typename T = void> class Task {
+  public:
     using State = detail::TaskState<T>;
 
     struct promise_type : detail::PromiseBase<T> {
         Task get_return_object() { return Task(this->state); }
-        template <typename U>
-        void return_value(U&& v) {
-            this->state->value.emplace(std::forward<U>(v));
-        }
+        template <typename U> void return_value(U&& v) { this->state->value.emplace(std::forward<U>(v)); }
     };
 
     Task() = default;
@@ -148,14 +139,13 @@ public:
         return Awaiter{_state};
     }
 
-private:
+  private:
     explicit Task(std::shared_ptr<State> s) : _state(std::move(s)) {}
     std::shared_ptr<State> _state;
 };
 
-template <>
-class Task<void> {
-public:
+template <> class Task<void> {
+  public:
     using State = detail::TaskState<void>;
 
     struct promise_type : detail::PromiseBase<void> {
@@ -203,7 +193,7 @@ public:
         return Awaiter{_state};
     }
 
-private:
+  private:
     explicit Task(std::shared_ptr<State> s) : _state(std::move(s)) {}
     std::shared_ptr<State> _state;
 };
@@ -211,15 +201,28 @@ private:
 // ---- awaitables resumed by the current Application's TaskScheduler ----
 // Awaiting one without a current Application fails the task with std::logic_error.
 
+namespace detail {
+// Throws the error of a wait started without a running Application.
+[[noreturn]] void NoApplication();
+} // namespace detail
+
 // Game time (scaled frame time), tested once per frame starting in the next frame;
 // resumes in the first frame whose accumulated delta reaches ms. ms <= 0 does not wait.
 struct DelayAwaiter {
     int ms;
     bool await_ready() const noexcept { return ms <= 0; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(std::coroutine_handle<> h) const {
+        TaskScheduler* tasks = TaskScheduler::Current();
+        if (!tasks) {
+            detail::NoApplication();
+        }
+        tasks->AddDelay(h, ms);
+    }
     void await_resume() const noexcept {}
 };
-inline DelayAwaiter Delay(int ms) { return {ms}; }
+inline DelayAwaiter Delay(int ms) {
+    return {ms};
+}
 
 // Resumes in the next frame's task phase.
 struct NextFrameAwaiter {
@@ -227,7 +230,9 @@ struct NextFrameAwaiter {
     void await_suspend(std::coroutine_handle<> h) const;
     void await_resume() const noexcept {}
 };
-inline NextFrameAwaiter NextFrame() { return {}; }
+inline NextFrameAwaiter NextFrame() {
+    return {};
+}
 
 // Tests the condition once per frame, first in the next frame.
 struct WaitUntilAwaiter {
@@ -236,7 +241,9 @@ struct WaitUntilAwaiter {
     void await_suspend(std::coroutine_handle<> h);
     void await_resume() const noexcept {}
 };
-inline WaitUntilAwaiter WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+inline WaitUntilAwaiter WaitUntil(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
 
 // Wall-clock delay on the Application's clock, checked once per frame. Completes with
 // true when the time passed, false when the token was cancelled first (no error).
@@ -260,8 +267,7 @@ struct WatchGuard {
     }
 };
 
-template <typename T>
-Task<void> Watch(Task<T> t, std::shared_ptr<AnyState> s, int index) {
+template <typename T> Task<void> Watch(Task<T> t, std::shared_ptr<AnyState> s, int index) {
     WatchGuard guard{s};
     try {
         co_await t;
@@ -286,8 +292,7 @@ struct AnyAwaiter {
 
 // Completes with the index of the first task to finish (in argument order when several
 // already have). The others keep running.
-template <typename A, typename B>
-Task<int> WhenAny(Task<A> a, Task<B> b) {
+template <typename A, typename B> Task<int> WhenAny(Task<A> a, Task<B> b) {
     if (a.IsCompleted()) {
         co_return 0;
     }

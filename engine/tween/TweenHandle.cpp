@@ -57,6 +57,7 @@ void TweenHandle::SetCallbackImpl(Callback which, std::function<void()> fn) cons
         break;
     case Callback::Update:
         r->onUpdate = std::move(fn);
+        r->hasOnUpdate = static_cast<bool>(r->onUpdate);
         break;
     case Callback::Complete:
         r->onComplete = std::move(fn);

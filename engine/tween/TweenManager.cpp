@@ -50,6 +50,10 @@ void detail::TweenRecord::Reset() {
     setter = nullptr;
     onStart = nullptr;
     onUpdate = nullptr;
+    hasOnUpdate = false;
+    snapDuration = -1.0f;
+    snap = 0.0;
+    snapLimit = 0.0;
     onComplete = nullptr;
     onKill = nullptr;
     id.clear();
@@ -79,6 +83,7 @@ namespace {
 // Frame times summed in double still miss a boundary by rounding; anything this close
 // counts as on it.
 constexpr double kSnapSeconds = 1e-6;
+constexpr size_t kPrefetchAhead = 12;
 
 struct LoopPosition {
     int64_t loop = 0;
@@ -128,16 +133,24 @@ Vector3 Masked(Vector3 current, Vector3 value, uint8_t mask) {
     return current;
 }
 
+void LogCallbackFailure(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("A tween callback failed: ") + e.what());
+    } catch (...) {
+        Log::Error("A tween callback failed with an unknown error");
+    }
+}
+
 template <typename F, typename... Args> void Invoke(const F& fn, Args... args) {
     if (!fn) {
         return;
     }
     try {
         fn(args...);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("A tween callback failed: ") + e.what());
     } catch (...) {
-        Log::Error("A tween callback failed with an unknown error");
+        LogCallbackFailure(std::current_exception());
     }
 }
 
@@ -233,8 +246,8 @@ bool TweenManager::Alive(uint32_t slot) const {
 
 size_t TweenManager::ActiveCount() const {
     size_t n = 0;
-    for (uint32_t slot : _active) {
-        const TweenRecord& r = At(slot);
+    for (const ActiveTween& active : _active) {
+        const TweenRecord& r = *active.record;
         if (r.owner == kNoOwner && (r.state == TweenState::Live || r.state == TweenState::Completing)) {
             ++n;
         }
@@ -258,8 +271,50 @@ TweenRef TweenManager::Create(TweenPlug plug, void* target, float duration) {
     r.plug = plug;
     r.target = target;
     r.duration = std::max(duration, 0.0f);
-    _active.push_back(slot);
+    _active.push_back({&r, slot});
     return RefOf(slot);
+}
+
+// The common case of an update, done inline: a started tween, not a sequence, in its first
+// loop and not at its end, moves to its eased value. Gives what GotoTween gives there, step
+// for step; false (nothing done) for every other case.
+[[gnu::always_inline]] inline bool TweenManager::UpdateMidway(TweenRecord& r) {
+    if (r.plug == TweenPlug::Sequence || !r.started || r.duration <= 0.0f) {
+        return false;
+    }
+    const double p = r.elapsed - r.delay;
+    if (p < 0.0) {
+        return false;
+    }
+    // Locate, in the first loop (loop 0 is neither yoyo-backward nor incremented).
+    if (r.duration != r.snapDuration) {
+        r.snapDuration = r.duration;
+        r.snap = kSnapSeconds / r.duration;
+        r.snapLimit = 1.0 - r.snap;
+    }
+    const double q = p / r.duration;
+    if (q >= r.snapLimit) {
+        return false;
+    }
+    const float fraction = q < r.snap ? 0.0f : static_cast<float>(q);
+    const float eased = EaseEvaluate(r.ease, fraction);
+    if (r.plug == TweenPlug::Float) {
+        // Invoke, with the empty test inline.
+        if (r.setter) {
+            const float x = static_cast<float>(int64_t{0}) + eased;
+            try {
+                r.setter(r.start.x + r.change.x * x);
+            } catch (...) {
+                LogCallbackFailure(std::current_exception());
+            }
+        }
+    } else {
+        Apply(r, 0, eased);
+    }
+    if (r.hasOnUpdate) {
+        Invoke(r.onUpdate);
+    }
+    return true;
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
@@ -267,12 +322,21 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     // Tweens created by callbacks during this pass are appended and wait for the next one.
     size_t n = _active.size();
     for (size_t i = 0; i < n; ++i) {
-        uint32_t slot = _active[i];
-        TweenRecord& r = At(slot);
+        const uint32_t slot = _active[i].slot;
+        TweenRecord& r = *_active[i].record;
+        // Records are far apart: ask for the two lines an update reads a few tweens ahead.
+        if (i + kPrefetchAhead < n) {
+            const char* ahead = reinterpret_cast<const char*>(_active[i + kPrefetchAhead].record);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         if (r.state != TweenState::Live || r.owner != kNoOwner) {
             continue;
         }
         r.elapsed += r.unscaled ? unscaledDeltaTime : deltaTime;
+        if (UpdateMidway(r)) {
+            continue;
+        }
         bool finished = GotoRecord(slot, r.elapsed, true);
         if (finished && r.state == TweenState::Live) {
             Finish(slot);
@@ -632,8 +696,8 @@ void TweenManager::ResumeWaiters(uint32_t slot) {
 void TweenManager::Compact() {
     size_t w = 0;
     for (size_t i = 0; i < _active.size(); ++i) {
-        uint32_t slot = _active[i];
-        TweenRecord& r = At(slot);
+        const uint32_t slot = _active[i].slot;
+        TweenRecord& r = *_active[i].record;
         if (r.state == TweenState::Free || r.owner != kNoOwner) {
             continue;
         }
@@ -641,7 +705,7 @@ void TweenManager::Compact() {
             FreeSlot(slot);
             continue;
         }
-        _active[w++] = slot;
+        _active[w++] = _active[i];
     }
     _active.resize(w);
     _dirty = false;
@@ -702,8 +766,9 @@ void TweenManager::From(TweenRef ref) {
 
 template <typename Match> int TweenManager::KillMatching(Match match, bool complete) {
     std::vector<TweenRef> found;
-    for (uint32_t slot : _active) {
-        const TweenRecord& r = At(slot);
+    for (const ActiveTween& active : _active) {
+        const uint32_t slot = active.slot;
+        const TweenRecord& r = *active.record;
         if (r.state == TweenState::Live && r.owner == kNoOwner && match(r)) {
             found.push_back(RefOf(slot));
         }
@@ -735,8 +800,8 @@ int TweenManager::Complete(std::string_view id) {
 }
 
 bool TweenManager::IsTweening(std::string_view id) const {
-    for (uint32_t slot : _active) {
-        const TweenRecord& r = At(slot);
+    for (const ActiveTween& active : _active) {
+        const TweenRecord& r = *active.record;
         if (r.state == TweenState::Live && r.owner == kNoOwner && r.id == id) {
             return true;
         }

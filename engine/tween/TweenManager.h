@@ -73,6 +73,7 @@ class TweenManager {
     TweenRef RefOf(uint32_t slot) const;
     bool Alive(uint32_t slot) const;
 
+    bool UpdateMidway(detail::TweenRecord& r);
     void Startup(uint32_t slot);
     void Prepare(detail::TweenRecord& r);
     void Apply(detail::TweenRecord& r, int64_t increments, float eased);
@@ -99,7 +100,12 @@ class TweenManager {
     std::vector<std::unique_ptr<detail::TweenRecord[]>> _pages;
     uint32_t _used = 0;
     std::vector<uint32_t> _free;
-    std::vector<uint32_t> _active;
+    // Top-level tweens in creation order, with their records (pages never move).
+    struct ActiveTween {
+        detail::TweenRecord* record;
+        uint32_t slot;
+    };
+    std::vector<ActiveTween> _active;
     int _updating = 0;
     bool _dirty = false;
 };

@@ -45,39 +45,48 @@ struct SequenceItem {
     int callback = -1;
 };
 
-struct TweenRecord {
-    // Read on every update.
+// Aligned to cache lines: an update of a running tween reads only the first two lines of
+// its record (up to onUpdate), so those fields come first.
+struct alignas(64) TweenRecord {
     double elapsed = 0.0;
     // Seconds; the speed in units per second while speedBased and not started.
     float duration = 0.0f;
     float delay = 0.0f;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
+    uint32_t owner = kNoOwner;
     Ease ease = Ease::Unset;
     TweenPlug plug = TweenPlug::Float;
     TweenState state = TweenState::Free;
-    RotateMode rotateMode = RotateMode::Fast;
     uint8_t axisMask = kAllAxes;
     bool started = false;
     bool prepared = false;
     bool relative = false;
     bool speedBased = false;
     bool unscaled = false;
-    uint32_t generation = 1;
-    uint32_t owner = kNoOwner;
     void* target = nullptr;
     // Floats use x, two-dimensional values x and y.
-    Vector3 endValue;
     Vector3 start;
     Vector3 change;
+    std::function<void(float)> setter;
+    // Whether onUpdate is set, so an update need not read it.
+    bool hasOnUpdate = false;
+    // The snap distance kSnapSeconds / duration and 1 - that, for the duration given;
+    // durations are never negative, so -1 means not worked out yet.
+    float snapDuration = -1.0f;
+    double snap = 0.0;
+    double snapLimit = 0.0;
+
+    std::function<void()> onUpdate;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    RotateMode rotateMode = RotateMode::Fast;
+    uint32_t generation = 1;
+    Vector3 endValue;
     Quaternion startRotation;
     Vector3 axis;
     float angle = 0.0f;
     std::function<float()> getter;
-    std::function<void(float)> setter;
 
     std::function<void()> onStart;
-    std::function<void()> onUpdate;
     std::function<void()> onComplete;
     std::function<void()> onKill;
     std::string id;

@@ -19,8 +19,9 @@ struct Outcome {
     std::string errors;
 };
 
-// Runs the game headless with the arguments; its standard error is kept.
-Outcome RunGame(std::vector<std::string> args) {
+// Runs the game with the arguments (and extra environment entries); its standard error is
+// kept.
+Outcome RunGame(std::vector<std::string> args, std::vector<std::string> environment = {}) {
     args.insert(args.begin(), STACKSERVE_BINARY);
     int fds[2];
     if (::pipe(fds) != 0) {
@@ -36,6 +37,9 @@ Outcome RunGame(std::vector<std::string> args) {
             argv.push_back(a.data());
         }
         argv.push_back(nullptr);
+        for (const std::string& entry : environment) {
+            ::putenv(const_cast<char*>(entry.c_str()));
+        }
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
@@ -104,5 +108,31 @@ TEST_F(Arguments, UsableValuesRun) {
         EXPECT_EQ(out.exitCode, 0) << out.errors;
     }
 }
+
+// The dynamic loader lists what it loads (LD_DEBUG=libs): a headless run loads no SDL
+// library, so that its start is not spent resolving them.
+TEST_F(Arguments, AHeadlessRunLoadsNoSdlLibrary) {
+    Outcome out =
+        RunGame({"--headless", "--frames", "1", "--data-dir", (base / "data").string()}, {"LD_DEBUG=libs"});
+    EXPECT_EQ(out.exitCode, 0) << out.errors;
+    EXPECT_NE(out.errors.find("libstdc++"), std::string::npos) << "the loader listed nothing:\n"
+                                                               << out.errors;
+    EXPECT_EQ(out.errors.find("libSDL2"), std::string::npos) << out.errors;
+}
+
+#if STACKSERVE_HAS_WINDOW
+// A run with a window is handed to the window program, which saves the screenshot.
+TEST_F(Arguments, AWindowedRunIsHandedToTheWindowProgram) {
+    const fs::path shot = base / "shot.png";
+    // The software renderer on plain memory, as the SDL tests use: otherwise a GL driver is
+    // loaded, whose own allocations the sanitizer build's leak check reports.
+    Outcome out =
+        RunGame({"--frames", "2", "--screenshot", shot.string(), "--data-dir", (base / "data").string()},
+                {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                 "SDL_FRAMEBUFFER_ACCELERATION=0"});
+    EXPECT_EQ(out.exitCode, 0) << out.errors;
+    EXPECT_TRUE(fs::exists(shot)) << out.errors;
+}
+#endif
 
 } // namespace

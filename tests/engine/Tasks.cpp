@@ -1,6 +1,9 @@
 #include "HeadlessFixture.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/tasks/Task.h"
+
+#include <utility>
 
 #include <stdexcept>
 #include <vector>
@@ -51,6 +54,49 @@ TEST_F(Tasks, DelayStartedMidRunCountsFromTheNextFrame) {
     DelayThenMark(50, frame).Forget(); // 3/60 s
     Steps(3);
     EXPECT_EQ(frame, 6);
+}
+
+namespace {
+using Trace = std::vector<std::pair<char, int>>;
+
+Task<> DelayThenNote(int ms, char name, Trace& trace) {
+    co_await Delay(ms);
+    trace.push_back({name, Time::frameCount()});
+}
+
+// Starts one delay in the Update of the frame given, before that frame's task phase.
+class StartsDelayInUpdate : public Component {
+  public:
+    int frame = 0;
+    Trace* trace = nullptr;
+
+  protected:
+    void Update() override {
+        if (Time::frameCount() == frame) {
+            DelayThenNote(1, 'G', *trace).Forget();
+        }
+    }
+};
+} // namespace
+
+TEST_F(Tasks, DelaysOfMixedLengthsResumeInTheirFrameInTheOrderTheyBegan) {
+    Trace trace;
+    auto* starter = GameObject::Create("starter")->AddComponent<StartsDelayInUpdate>();
+    starter->frame = 2;
+    starter->trace = &trace;
+    DelayThenNote(50, 'A', trace).Forget();
+    DelayThenNote(1, 'C', trace).Forget();
+    DelayThenNote(17, 'D', trace).Forget();
+    DelayThenNote(16, 'E', trace).Forget();
+    DelayThenNote(3'600'000, 'F', trace).Forget();
+    Step();
+    // B waits less than A but began later: in frame 3, where both end, A comes first; G,
+    // begun in frame 2's Update (before that frame's task phase), counts from frame 3 and
+    // comes after both.
+    DelayThenNote(33, 'B', trace).Forget();
+    Steps(4);
+    EXPECT_EQ(trace, (Trace{{'C', 1}, {'E', 1}, {'D', 2}, {'A', 3}, {'B', 3}, {'G', 3}}));
+    EXPECT_EQ(app->tasks().PendingCount(), 1u);
 }
 
 TEST_F(Tasks, WaitUntilFirstTestsInTheNextFrame) {

@@ -55,7 +55,7 @@ std::string FreshWith(const std::string& member, const std::string& value) {
 
 // Local time fixed at UTC+2 for the test, whatever the machine's zone.
 class FixedZone : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* tz = std::getenv("TZ");
         _saved = tz ? std::optional<std::string>(tz) : std::nullopt;
@@ -71,7 +71,7 @@ protected:
         tzset();
     }
 
-private:
+  private:
     std::optional<std::string> _saved;
 };
 
@@ -128,6 +128,51 @@ TEST_F(GoldenText, DocumentsWriteExactlyAndReadBackToTheSameText) {
         std::string text = JsonHelper::ToJson(data);
         EXPECT_EQ(text, row.text);
         EXPECT_EQ(JsonHelper::ToJson(JsonHelper::FromJson<GameData>(text)), text);
+    }
+}
+
+// The text is written straight from the document; it must equal the tree's dump for any
+// content, awkward texts (quotes, control characters, non-ASCII, invalid UTF-8) and
+// values without a name included.
+TEST_F(GoldenText, DirectTextEqualsTheDumpOfTheTree) {
+    const std::string awkward[] = {"",
+                                   "plain",
+                                   "quote \" and \\ backslash",
+                                   "tab\tnew\nline\x01\x1f",
+                                   "caf\xc3\xa9 \xe2\x82\xac",
+                                   "bad \xff\xfe utf8 \xc3",
+                                   "del \x7f"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        GameData d;
+        auto text = [&] { return awkward[random() % std::size(awkward)]; };
+        d.SettingFloat[SettingType::Sound] =
+            round == 1 ? std::numeric_limits<float>::quiet_NaN() : 0.35f * round;
+        d.SettingFloat[static_cast<SettingType>(7)] =
+            round == 2 ? -std::numeric_limits<float>::infinity() : 1e-7f;
+        d.SettingString[SettingType::Music] = text();
+        d.State[text()] = random();
+        d.GameDataHistory.Records[text()] = static_cast<std::uint32_t>(random());
+        d.ProfileSummaryData.username = round % 2 ? std::optional<std::string>(text()) : std::nullopt;
+        d.ProfileSummaryData.country = text();
+        d.ProfileSummaryData.rank = -static_cast<std::int32_t>(random() % 1000);
+        d.ProfileSummaryData.fiveLetterWord = std::numeric_limits<std::int32_t>::min();
+        d.ProfileData[text()] = text();
+        d.PlayerStatData[text()] = static_cast<std::int32_t>(random());
+        d.ExchangeData[text()] = TypeStringTuple(NumberType::Single, text());
+        DateTime time{std::chrono::seconds(static_cast<std::int64_t>(random() % 4'000'000'000u))};
+        for (int product = 0; product < round % 4; ++product) {
+            StoreTransactionHistoryList::value_type entry;
+            auto& list = entry[text()];
+            for (int i = 0; i < 3; ++i) {
+                time += DateTimeTicks(static_cast<std::int64_t>(random()) * (i == 1 ? 10'000'000 : 1));
+                list.push_back({static_cast<std::int32_t>(random() % 100) - 50, time});
+            }
+            d.StoreTransactionHistory.push_back(std::move(entry));
+        }
+        d.TutorialData[static_cast<TutorialType>(9)] = TutorialState::Ongoing;
+        EXPECT_EQ(GameDataJson::WriteText(d), JsonHelper::Dump(GameDataJson::Write(d)));
     }
 }
 

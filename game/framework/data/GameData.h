@@ -36,7 +36,7 @@ using StoreTransactionHistoryList =
 using TutorialDataMap = nlohmann::ordered_map<TutorialType, TutorialState>;
 
 class GameData final : public IData {
-public:
+  public:
     // Every member at its constructed value; TutorialData holds FirstTouch, SecondTouch and
     // ThirdTouch, Waiting.
     GameData();
@@ -78,13 +78,15 @@ public:
 
     const std::type_info& GetDataType() const { return typeid(GameData); }
 
-protected:
+  protected:
     void SetDataPart(GameDataType key, const void* value, const std::type_info& type) override;
 
-private:
+  private:
     std::unordered_set<GameDataType> _dirtyDataTypes;
 };
 
 // The document's JSON form (GameDataJson.h), for JsonHelper.
 void to_json(nlohmann::ordered_json& json, const GameData& data);
+// Its text, which JsonHelper::ToJson writes without the tree.
+std::string WriteJsonText(const GameData& data);
 void from_json(const nlohmann::ordered_json& json, GameData& data);

@@ -15,8 +15,11 @@
 #include <nlohmann/json.hpp>
 
 class GameDataJson {
-public:
+  public:
     static nlohmann::ordered_json Write(const GameData& data);
+    // The text JsonHelper::Dump gives for Write(data), written straight from the document
+    // without building the tree: it runs at every save.
+    static std::string WriteText(const GameData& data);
     // Reads into data, which should be freshly constructed.
     static void Read(const nlohmann::ordered_json& json, GameData& data);
     // Replaces one part with a new object read from json; json must not be null.

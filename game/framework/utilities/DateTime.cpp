@@ -73,25 +73,71 @@ DateTime AddSeconds(DateTime time, double seconds) {
     return time + DateTimeTicks(static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond)));
 }
 
-std::string FormatLocalIso8601(DateTime time) {
+namespace {
+// n as exactly width decimal digits; n must fit.
+void AppendDigits(std::string& out, int n, int width) {
+    char digits[8];
+    for (int i = width - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    out.append(digits, static_cast<size_t>(width));
+}
+} // namespace
+
+void AppendLocalIso8601(std::string& out, DateTime time) {
     int offset = LocalOffsetMinutes(time);
     Fields f = Split(time + std::chrono::minutes(offset));
-    char buffer[64];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day,
-                          f.hour, f.minute, f.second);
-    std::string text(buffer, static_cast<size_t>(n));
-    if (f.fraction != 0) {
-        std::snprintf(buffer, sizeof buffer, ".%07lld", static_cast<long long>(f.fraction));
-        std::string fraction(buffer);
-        while (fraction.back() == '0') {
-            fraction.pop_back();
-        }
-        text += fraction;
-    }
     int magnitude = offset < 0 ? -offset : offset;
-    std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 60,
-                  magnitude % 60);
-    text += buffer;
+    // Digits by hand: this runs for every stored transaction at every save.
+    if (f.year < 0 || f.year > 9999 || magnitude / 60 > 99) {
+        char buffer[64];
+        int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", f.year, f.month, f.day,
+                              f.hour, f.minute, f.second);
+        out.append(buffer, static_cast<size_t>(n));
+    } else {
+        AppendDigits(out, f.year, 4);
+        out += '-';
+        AppendDigits(out, f.month, 2);
+        out += '-';
+        AppendDigits(out, f.day, 2);
+        out += 'T';
+        AppendDigits(out, f.hour, 2);
+        out += ':';
+        AppendDigits(out, f.minute, 2);
+        out += ':';
+        AppendDigits(out, f.second, 2);
+    }
+    if (f.fraction != 0) {
+        // Seven digits of ticks, without the trailing zeros.
+        char digits[7];
+        std::int64_t fraction = f.fraction;
+        for (int i = 6; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        size_t length = 7;
+        while (digits[length - 1] == '0') {
+            --length;
+        }
+        out += '.';
+        out.append(digits, length);
+    }
+    out += offset < 0 ? '-' : '+';
+    if (magnitude / 60 > 99) {
+        char buffer[32];
+        int n = std::snprintf(buffer, sizeof buffer, "%02d:%02d", magnitude / 60, magnitude % 60);
+        out.append(buffer, static_cast<size_t>(n));
+    } else {
+        AppendDigits(out, magnitude / 60, 2);
+        out += ':';
+        AppendDigits(out, magnitude % 60, 2);
+    }
+}
+
+std::string FormatLocalIso8601(DateTime time) {
+    std::string text;
+    AppendLocalIso8601(text, time);
     return text;
 }
 

@@ -23,6 +23,8 @@ DateTime AddSeconds(DateTime time, double seconds);
 // The offset is whole minutes, and the fields agree with it, so the text reads back as the
 // same instant.
 std::string FormatLocalIso8601(DateTime time);
+// The same, appended to out.
+void AppendLocalIso8601(std::string& out, DateTime time);
 
 // Reads that form (also "Z" for +00:00); nullopt when the text is not such a date, or the
 // instant falls outside years 1 to 9999 in local time.

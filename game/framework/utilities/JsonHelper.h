@@ -6,9 +6,11 @@
 // float, with ".0" added when that form has neither a point nor an exponent (100 gives
 // "100.0"); NaN and the infinities are written as the strings "NaN", "Infinity" and
 // "-Infinity". Reading failures throw (nlohmann's parse errors or JsonReadException);
-// nothing is caught or logged here.
+// nothing is caught or logged here. A type with a std::string WriteJsonText(const T&),
+// found the same way, is written by it instead: it must give the text Dump gives.
 #include <nlohmann/json.hpp>
 
+#include <concepts>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,24 +18,29 @@
 
 // Text that is JSON but not of the shape asked for.
 class JsonReadException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
+template <typename T>
+concept HasJsonText = requires(const T& value) {
+    { WriteJsonText(value) } -> std::same_as<std::string>;
+};
+
 class JsonHelper {
-public:
-    template <typename T>
-    static std::string ToJson(const T& value) {
+  public:
+    template <typename T> static std::string ToJson(const T& value) {
         if constexpr (std::is_same_v<T, float>) {
             return Dump(Float(value));
+        } else if constexpr (HasJsonText<T>) {
+            return WriteJsonText(value);
         } else {
             nlohmann::ordered_json json = value;
             return Dump(json);
         }
     }
 
-    template <typename T>
-    static T FromJson(std::string_view text) {
+    template <typename T> static T FromJson(std::string_view text) {
         nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
         if constexpr (std::is_same_v<T, float>) {
             return ReadFloat(json);
