@@ -17,8 +17,7 @@
 
 namespace {
 
-template <typename T>
-bool Read(const nlohmann::json& json, T& out) {
+template <typename T> bool Read(const nlohmann::json& json, T& out) {
     try {
         json.get_to(out);
         return true;

@@ -7,7 +7,7 @@ namespace engine {
 class Application;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Installs the backend's frame hooks on the application.
     virtual void Attach(Application& app) = 0;

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-template <typename T>
-T& AppState() {
+template <typename T> T& AppState() {
     if (Application* app = Application::Current()) {
         return app->Get<T>();
     }

@@ -9,12 +9,10 @@
 
 namespace engine {
 
-template <typename Signature>
-class Delegate;
+template <typename Signature> class Delegate;
 
-template <typename R, typename... Args>
-class Delegate<R(Args...)> {
-public:
+template <typename R, typename... Args> class Delegate<R(Args...)> {
+  public:
     Delegate() = default;
     Delegate(std::nullptr_t) {}
 
@@ -25,13 +23,14 @@ public:
         using Fn = std::decay_t<F>;
         auto holder = std::make_shared<Fn>(std::forward<F>(f));
         _target = holder.get();
-        _thunk = [](void* p, Args... args) -> R { return (*static_cast<Fn*>(p))(std::forward<Args>(args)...); };
+        _thunk = [](void* p, Args... args) -> R {
+            return (*static_cast<Fn*>(p))(std::forward<Args>(args)...);
+        };
         _owner = std::move(holder);
     }
 
     // Bound to an object and one of its member functions: Delegate<void()>::Bind<&T::Run>(obj).
-    template <auto Member, typename T>
-    static Delegate Bind(T* object) {
+    template <auto Member, typename T> static Delegate Bind(T* object) {
         Delegate d;
         d._target = const_cast<void*>(static_cast<const void*>(object));
         d._thunk = &MemberThunk<Member, T>;
@@ -39,8 +38,7 @@ public:
     }
 
     // A free or static function: Delegate<void()>::From<&Function>().
-    template <auto Function>
-    static Delegate From() {
+    template <auto Function> static Delegate From() {
         Delegate d;
         d._thunk = [](void*, Args... args) -> R { return Function(std::forward<Args>(args)...); };
         return d;
@@ -55,9 +53,8 @@ public:
     // The bound object, or the callable's storage; used for identity only.
     const void* Target() const { return _target; }
 
-private:
-    template <auto Member, typename T>
-    static R MemberThunk(void* p, Args... args) {
+  private:
+    template <auto Member, typename T> static R MemberThunk(void* p, Args... args) {
         return (static_cast<T*>(p)->*Member)(std::forward<Args>(args)...);
     }
 

@@ -9,9 +9,8 @@
 
 namespace engine {
 
-template <typename... Args>
-class Event {
-public:
+template <typename... Args> class Event {
+  public:
     using Handler = Delegate<void(Args...)>;
 
     void Add(Handler handler) { Mutable().push_back(std::move(handler)); }
@@ -62,7 +61,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::vector<Handler>& Mutable() {
         if (!_list) {
             _list = std::make_shared<std::vector<Handler>>();

@@ -16,9 +16,12 @@ Sinks& sinks() {
 }
 const char* prefix(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "[info] ";
-    case LogLevel::Warning: return "[warning] ";
-    case LogLevel::Error: return "[error] ";
+    case LogLevel::Info:
+        return "[info] ";
+    case LogLevel::Warning:
+        return "[warning] ";
+    case LogLevel::Error:
+        return "[error] ";
     }
     return "";
 }
@@ -28,7 +31,9 @@ void ConsoleSink::Write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
 }
 
-void CaptureSink::Write(LogLevel level, std::string_view message) { _entries.push_back({level, std::string(message)}); }
+void CaptureSink::Write(LogLevel level, std::string_view message) {
+    _entries.push_back({level, std::string(message)});
+}
 
 size_t CaptureSink::Count(LogLevel level, std::string_view message) const {
     return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) {

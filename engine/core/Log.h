@@ -9,20 +9,20 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view message) = 0;
 };
 
 // Writes "[info] ", "[warning] " or "[error] " and the message to stderr.
 class ConsoleSink final : public LogSink {
-public:
+  public:
     void Write(LogLevel level, std::string_view message) override;
 };
 
 // Keeps every message in memory; for tests.
 class CaptureSink final : public LogSink {
-public:
+  public:
     struct Entry {
         LogLevel level;
         std::string message;
@@ -36,12 +36,12 @@ public:
     bool ContainsPart(LogLevel level, std::string_view fragment) const;
     void Clear() { _entries.clear(); }
 
-private:
+  private:
     std::vector<Entry> _entries;
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }

@@ -5,7 +5,7 @@
 namespace engine {
 
 class Screen {
-public:
+  public:
     static int width() { return static_cast<int>(size().x); }
     static int height() { return static_cast<int>(size().y); }
     static Vector2 size() {

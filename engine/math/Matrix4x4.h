@@ -17,9 +17,9 @@ struct Matrix4x4 {
     float& operator()(int row, int col) { return m[col * 4 + row]; }
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 MultiplyPoint(Vector3 p) const;      // with perspective divide
-    Vector3 MultiplyPoint3x4(Vector3 p) const;   // affine only
-    Vector3 MultiplyVector(Vector3 v) const;     // no translation
+    Vector3 MultiplyPoint(Vector3 p) const;    // with perspective divide
+    Vector3 MultiplyPoint3x4(Vector3 p) const; // affine only
+    Vector3 MultiplyVector(Vector3 v) const;   // no translation
     // Returns the inverse; a singular matrix gives the identity.
     Matrix4x4 inverse() const;
 };

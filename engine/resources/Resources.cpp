@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -114,9 +114,13 @@ const TemplateEntry* FindTemplate(std::string_view path) {
 
 } // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) {
+    RootPath() = std::move(root);
+}
 
-const std::filesystem::path& Resources::Root() { return RootPath(); }
+const std::filesystem::path& Resources::Root() {
+    return RootPath();
+}
 
 bool Resources::Resolve(std::string_view name, std::string_view extension, std::filesystem::path& file) {
     auto refuse = [&](const std::string& why) {

@@ -28,15 +28,14 @@ class Sprite;
 class Transform;
 
 class Resources {
-public:
+  public:
     // Global for the process; the default is the shipped assets/Resources.
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
 
     // Reads <root>/<name>.json into a T with from_json(const nlohmann::json&, T&).
     // The same name and type give the same object on every later call.
-    template <typename T>
-    static T* Load(std::string_view name) {
+    template <typename T> static T* Load(std::string_view name) {
         std::filesystem::path file;
         if (!Resolve(name, ".json", file)) {
             return nullptr;
@@ -52,7 +51,8 @@ public:
         try {
             json.get_to(*value);
         } catch (const std::exception& e) {
-            ReportLoadFailure("Resources: " + file.string() + " does not hold the expected data: " + e.what());
+            ReportLoadFailure("Resources: " + file.string() +
+                              " does not hold the expected data: " + e.what());
             return nullptr;
         }
         T* raw = value.get();
@@ -61,8 +61,7 @@ public:
     }
 
     // Every *.json directly in the folder, by file name; files that fail to load are left out.
-    template <typename T>
-    static std::vector<T*> LoadAll(std::string_view folder) {
+    template <typename T> static std::vector<T*> LoadAll(std::string_view folder) {
         std::vector<T*> out;
         for (const std::string& name : ListJson(folder)) {
             if (T* t = Load<T>(name)) {
@@ -107,7 +106,7 @@ public:
     // The same without the error, for callers where a missing picture is ordinary.
     static const Sprite* FindSprite(std::string_view name);
 
-private:
+  private:
     // Checks the name and gives the file it stands for; logs and returns false when refused.
     static bool Resolve(std::string_view name, std::string_view extension, std::filesystem::path& file);
     static bool ReadJson(const std::filesystem::path& file, nlohmann::json& out);

@@ -17,7 +17,7 @@ class Transform;
 class Scene;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -31,17 +31,16 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const { return _live; }
 
-    template <typename T>
-    T* GetComponent() const;
+    template <typename T> T* GetComponent() const;
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
     virtual void OnDisable() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

@@ -15,7 +15,7 @@ namespace engine {
 class Scene;
 
 class GameObject {
-public:
+  public:
     // Creates an active object in the active scene, under parent when given; throws
     // std::logic_error when there is no active scene.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
@@ -43,16 +43,14 @@ public:
     void SetSurviveSceneChange(bool value) { _surviveSceneChange = value; }
     bool SurvivesSceneChange() const { return _surviveSceneChange; }
 
-    template <typename T, typename... Args>
-    T* AddComponent(Args&&... args) {
+    template <typename T, typename... Args> T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         AddComponentImpl(std::move(component));
         return raw;
     }
 
-    template <typename T>
-    T* GetComponent() const {
+    template <typename T> T* GetComponent() const {
         for (const auto& c : _components) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
@@ -61,8 +59,7 @@ public:
         return nullptr;
     }
 
-    template <typename T>
-    void GetComponents(std::vector<T*>& out) const {
+    template <typename T> void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 out.push_back(t);
@@ -71,8 +68,7 @@ public:
     }
 
     // Depth first, this object first; inactive objects only when includeInactive.
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !_activeInHierarchy) {
             return nullptr;
         }
@@ -87,15 +83,13 @@ public:
         return nullptr;
     }
 
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren(out, includeInactive);
         return out;
     }
 
-    template <typename T>
-    T* GetComponentInParent() const {
+    template <typename T> T* GetComponentInParent() const {
         for (Transform* t = _transform; t; t = t->parent()) {
             if (T* c = t->gameObject().GetComponent<T>()) {
                 return c;
@@ -106,13 +100,12 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     GameObject(Scene& scene, std::string name, bool rect);
 
-    template <typename T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) {
             return;
         }
@@ -136,10 +129,11 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-inline Transform& Component::transform() const { return _gameObject->transform(); }
+inline Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
-template <typename T>
-T* Component::GetComponent() const {
+template <typename T> T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();
 }
 

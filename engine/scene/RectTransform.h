@@ -24,7 +24,7 @@ struct Rect {
 };
 
 class RectTransform : public Transform {
-public:
+  public:
     Vector2 anchorMin() const { return _anchorMin; }
     Vector2 anchorMax() const { return _anchorMax; }
     Vector2 pivot() const { return _pivot; }
@@ -51,11 +51,11 @@ public:
     // Recomputes the local position from the layout, then that of rect-transform children.
     void Relayout();
 
-protected:
+  protected:
     void OnParentChanged() override { Relayout(); }
     void OnLocalPositionChanged() override { SyncAnchoredFromLocal(); }
 
-private:
+  private:
     Rect ParentRect() const;
     void SyncAnchoredFromLocal();
 

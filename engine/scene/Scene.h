@@ -10,7 +10,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -32,7 +32,7 @@ public:
 
     static int NextInstanceId() { return ++s_nextInstanceId; }
 
-private:
+  private:
     friend class Component;
     void Register(Component* c);
     void Unregister(Component* c);

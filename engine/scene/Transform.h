@@ -11,7 +11,7 @@
 namespace engine {
 
 class Transform : public Component {
-public:
+  public:
     Vector3 localPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return _localRotation; }
@@ -55,7 +55,7 @@ public:
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
 
-protected:
+  protected:
     // Called after the parent changed; RectTransform recomputes its layout here.
     virtual void OnParentChanged() {}
     // Called after the local position was set directly.
@@ -65,7 +65,7 @@ protected:
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
 
-private:
+  private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
 };

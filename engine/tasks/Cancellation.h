@@ -25,20 +25,20 @@ struct CancelState {
 } // namespace detail
 
 class CancellationToken {
-public:
+  public:
     CancellationToken() = default;
     static CancellationToken None() { return {}; }
     bool IsCancellationRequested() const { return _state && _state->IsCancelled(); }
     bool CanBeCanceled() const { return _state != nullptr; }
 
-private:
+  private:
     friend class CancellationTokenSource;
     explicit CancellationToken(std::shared_ptr<detail::CancelState> s) : _state(std::move(s)) {}
     std::shared_ptr<detail::CancelState> _state;
 };
 
 class CancellationTokenSource {
-public:
+  public:
     CancellationTokenSource() : _state(std::make_shared<detail::CancelState>()) {}
 
     static CancellationTokenSource CreateLinkedTokenSource(const CancellationToken& a) {
@@ -48,7 +48,8 @@ public:
         }
         return s;
     }
-    static CancellationTokenSource CreateLinkedTokenSource(const CancellationToken& a, const CancellationToken& b) {
+    static CancellationTokenSource CreateLinkedTokenSource(const CancellationToken& a,
+                                                           const CancellationToken& b) {
         CancellationTokenSource s = CreateLinkedTokenSource(a);
         if (b._state) {
             s._state->parents.push_back(b._state);
@@ -60,7 +61,7 @@ public:
     void Cancel() { _state->cancelled = true; }
     bool IsCancellationRequested() const { return _state->IsCancelled(); }
 
-private:
+  private:
     std::shared_ptr<detail::CancelState> _state;
 };
 

@@ -172,11 +172,20 @@ void RoutineScheduler::Step(int frame, double time) {
         const RoutineWait& w = r->h.promise().wait;
         bool go = false;
         switch (w.kind) {
-        case RoutineWait::Kind::NextFrame: go = true; break;
-        case RoutineWait::Kind::Condition: go = !w.condition || w.condition(); break;
-        case RoutineWait::Kind::FixedStep: break;
-        case RoutineWait::Kind::Seconds: go = time + 1e-9 >= r->waitUntilTime; break;
-        case RoutineWait::Kind::Routine: go = !w.other.IsRunning(); break;
+        case RoutineWait::Kind::NextFrame:
+            go = true;
+            break;
+        case RoutineWait::Kind::Condition:
+            go = !w.condition || w.condition();
+            break;
+        case RoutineWait::Kind::FixedStep:
+            break;
+        case RoutineWait::Kind::Seconds:
+            go = time + 1e-9 >= r->waitUntilTime;
+            break;
+        case RoutineWait::Kind::Routine:
+            go = !w.other.IsRunning();
+            break;
         }
         if (go && !r->done) {
             Resume(*r);
@@ -199,12 +208,15 @@ void RoutineScheduler::FixedStep() {
     size_t n = _running.size();
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<RoutineRecord> r = _running[i];
-        if (!r->done && r->h.promise().wait.kind == RoutineWait::Kind::FixedStep && r->waitFixedStep < _fixedSteps) {
+        if (!r->done && r->h.promise().wait.kind == RoutineWait::Kind::FixedStep &&
+            r->waitFixedStep < _fixedSteps) {
             Resume(*r);
         }
     }
 }
 
-void RoutineScheduler::Clear() { _running.clear(); }
+void RoutineScheduler::Clear() {
+    _running.clear();
+}
 
 } // namespace engine

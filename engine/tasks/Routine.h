@@ -32,13 +32,13 @@ struct RoutineRecord;
 
 // Refers to a started routine; copies refer to the same one.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     bool IsRunning() const;
     bool valid() const { return _record != nullptr; }
     bool operator==(const RoutineHandle& o) const { return _record == o._record; }
 
-private:
+  private:
     friend class RoutineScheduler;
     explicit RoutineHandle(std::shared_ptr<RoutineRecord> r) : _record(std::move(r)) {}
     std::shared_ptr<RoutineRecord> _record;
@@ -53,7 +53,9 @@ struct RoutineWait {
 };
 
 namespace yield {
-inline RoutineWait NextFrame() { return {}; }
+inline RoutineWait NextFrame() {
+    return {};
+}
 inline RoutineWait Until(std::function<bool()> condition) {
     RoutineWait w;
     w.kind = RoutineWait::Kind::Condition;
@@ -95,7 +97,7 @@ RoutineOrigin ParseRoutineOrigin(std::string_view function);
 
 // A routine not yet started. Move-only; starting it hands it to the scheduler.
 class Routine {
-public:
+  public:
     struct promise_type {
         // The leading tag keeps a routine's own arguments from ever matching this constructor.
         struct Tag {};
@@ -108,9 +110,15 @@ public:
         const char* function;
         RoutineWait wait;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept {
+            return {};
+        }
+        std::suspend_always final_suspend() noexcept {
+            return {};
+        }
         std::suspend_always yield_value(RoutineWait w) {
             wait = std::move(w);
             return {};
@@ -120,7 +128,9 @@ public:
             return {};
         }
         void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
+        void unhandled_exception() {
+            error = std::current_exception();
+        }
     };
 
     Routine() = default;
@@ -140,13 +150,15 @@ public:
         }
     }
 
-    explicit operator bool() const { return static_cast<bool>(_h); }
+    explicit operator bool() const {
+        return static_cast<bool>(_h);
+    }
     // The function that made this routine; empty for an empty routine.
     RoutineOrigin origin() const {
         return _h ? ParseRoutineOrigin(_h.promise().function) : RoutineOrigin{};
     }
 
-private:
+  private:
     friend class RoutineScheduler;
     explicit Routine(std::coroutine_handle<promise_type> h) : _h(h) {}
     std::coroutine_handle<promise_type> _h;
@@ -168,10 +180,12 @@ struct RoutineRecord {
     }
 };
 
-inline bool RoutineHandle::IsRunning() const { return _record && !_record->done; }
+inline bool RoutineHandle::IsRunning() const {
+    return _record && !_record->done;
+}
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -192,7 +206,7 @@ public:
     void FixedStep();
     void Clear();
 
-private:
+  private:
     void Resume(RoutineRecord& r);
     // Records how the routine waits after a step.
     void Arm(RoutineRecord& r);

@@ -16,7 +16,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     static constexpr float fixedDeltaTime = 0.02f;
 
     static float deltaTime();

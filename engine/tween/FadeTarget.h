@@ -4,7 +4,7 @@
 namespace engine {
 
 class FadeTarget {
-public:
+  public:
     virtual ~FadeTarget() = default;
     virtual float GetAlpha() const = 0;
     virtual void SetAlpha(float alpha) = 0;

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string>* g_trace = nullptr;
 
 class Recorder : public Component {
-protected:
+  protected:
     void Update() override { g_trace->push_back("update"); }
 };
 

@@ -30,13 +30,15 @@ struct Other {
     int count = 0;
 };
 
-void from_json(const nlohmann::json& j, Other& o) { j.at("count").get_to(o.count); }
+void from_json(const nlohmann::json& j, Other& o) {
+    j.at("count").get_to(o.count);
+}
 
 class Counter : public Component {
-public:
+  public:
     int awakes = 0;
 
-protected:
+  protected:
     void Awake() override { ++awakes; }
 };
 
@@ -44,7 +46,7 @@ protected:
 
 // Root is <tmp>/root; <tmp>/outside holds files a refused name would reach.
 class ResourcesTest : public testing_support::HeadlessFixture {
-protected:
+  protected:
     ResourcesTest() {
         std::string pattern = (fs::temp_directory_path() / "stackserve-resources-XXXXXX").string();
         base = mkdtemp(pattern.data());
@@ -140,7 +142,13 @@ TEST_F(ResourcesTest, NamesOutsideTheRootAreRefused) {
     WriteAsset("a/inside", R"({"title": "inside", "count": 1})");
 
     const std::vector<std::string> refused = {
-        "../x", "/etc/passwd", "a/../../x", "a/../inside", "", "a\\inside", std::string("a/inside\0x", 10),
+        "../x",
+        "/etc/passwd",
+        "a/../../x",
+        "a/../inside",
+        "",
+        "a\\inside",
+        std::string("a/inside\0x", 10),
         "link/secret",
     };
     for (const std::string& name : refused) {
@@ -173,7 +181,7 @@ TEST_F(ResourcesTest, PathOfAndExistsInsideTheRoot) {
 TEST_F(ResourcesTest, BadAssetsLogOneErrorNamingTheFile) {
     struct Case {
         const char* what;
-        const char* text;  // null: no file at all
+        const char* text; // null: no file at all
         const char* fragment;
     };
     const Case cases[] = {
@@ -208,7 +216,7 @@ TEST_F(ResourcesTest, BadAssetsLogOneErrorNamingTheFile) {
 }
 
 class TemplatesTest : public testing_support::HeadlessFixture {
-protected:
+  protected:
     TemplatesTest() {
         builds = 0;
         Resources::RegisterTemplate("Test/Box", [](GameObject& root) {

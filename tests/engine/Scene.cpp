@@ -11,17 +11,17 @@ namespace {
 std::vector<std::string>* g_calls = nullptr;
 
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::string name) : _name(std::move(name)) {}
 
-protected:
+  protected:
     void Awake() override { g_calls->push_back(_name + ".Awake"); }
     void OnEnable() override { g_calls->push_back(_name + ".OnEnable"); }
     void Start() override { g_calls->push_back(_name + ".Start"); }
     void Update() override { g_calls->push_back(_name + ".Update"); }
     void OnDisable() override { g_calls->push_back(_name + ".OnDisable"); }
 
-private:
+  private:
     std::string _name;
 };
 
@@ -33,7 +33,7 @@ void ExpectNear(Vector3 a, Vector3 b) {
 } // namespace
 
 class SceneTest : public testing_support::HeadlessFixture {
-protected:
+  protected:
     SceneTest() { g_calls = &calls; }
     ~SceneTest() override { g_calls = nullptr; }
     std::vector<std::string> calls;

@@ -22,7 +22,7 @@ using engine::PlayerPrefs;
 constexpr const char* Key = "PlayerPrefsData.key";
 
 class DataManagerTest : public testing_support::HeadlessFixture {
-protected:
+  protected:
     DataManagerTest() {
         char pattern[] = "/tmp/stackserve-data-XXXXXX";
         _dir = mkdtemp(pattern);
@@ -43,7 +43,7 @@ protected:
     GameInstaller installer;
     int readyCalls = 0;
 
-private:
+  private:
     std::filesystem::path _dir;
     std::unique_ptr<DataManager> _manager;
 };

@@ -38,7 +38,9 @@ struct Recorder {
 Delegate<void(const Ping&)> P(Recorder& r) {
     return Delegate<void(const Ping&)>::Bind<&Recorder::OnPing>(&r);
 }
-Delegate<void()> A(Recorder& r) { return Delegate<void()>::Bind<&Recorder::OnPingNoArgs>(&r); }
+Delegate<void()> A(Recorder& r) {
+    return Delegate<void()>::Bind<&Recorder::OnPingNoArgs>(&r);
+}
 
 struct Bus {
     EventManager& events;
@@ -56,7 +58,9 @@ struct Case {
     std::vector<std::string> errorLines = {};
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
@@ -213,7 +217,7 @@ const std::vector<Case>& Cases() {
 }
 
 class EventBus : public testing_support::HeadlessFixture, public ::testing::WithParamInterface<Case> {
-protected:
+  protected:
     EventBus() {
         events.Initialize(installer, [this] { ++ready; });
     }

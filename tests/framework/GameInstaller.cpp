@@ -1,9 +1,9 @@
 // Start-up on a headless application: the frames each step happens in, the all-ready
 // line, the game-ready event, the locator, the wait for a manager and configuration errors.
-#include "content/ui/UITemplates.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "HeadlessFixture.h"
 #include "content/Templates.h"
+#include "content/ui/UITemplates.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -30,7 +30,7 @@ constexpr const char* ReadyLine = "All Managers are ready!\nInitialized Managers
 
 // Reports ready a few frames after Initialize, as managers that wait for something do.
 class SlowManager final : public IManager {
-public:
+  public:
     static inline int readyAtFrame = 0;
 
     std::unique_ptr<IManager> CreateSelf() const override { return std::make_unique<SlowManager>(); }
@@ -39,7 +39,7 @@ public:
     }
     bool IsReady() const override { return _ready; }
 
-private:
+  private:
     engine::Task<void> ReportLater(ReadyCallback onReady) {
         for (int i = 0; i < 3; ++i) {
             co_await engine::NextFrame();
@@ -53,7 +53,7 @@ private:
 
 // Reports ready inside Initialize and needs nothing, as the placeholder managers did.
 class InstantManager final : public IManager {
-public:
+  public:
     std::unique_ptr<IManager> CreateSelf() const override { return std::make_unique<InstantManager>(); }
     void Initialize(GameInstaller&, ReadyCallback onReady) override {
         _ready = true;
@@ -61,24 +61,24 @@ public:
     }
     bool IsReady() const override { return _ready; }
 
-private:
+  private:
     bool _ready = false;
 };
 
 // Puts a stand-in prototype in place for one test.
 class PrototypeSwap {
-public:
+  public:
     PrototypeSwap(ManagerEnums value, std::unique_ptr<IManager> prototype)
         : _value(value), _previous(ManagerFactory::SetPrototype(value, std::move(prototype))) {}
     ~PrototypeSwap() { ManagerFactory::SetPrototype(_value, std::move(_previous)); }
 
-private:
+  private:
     ManagerEnums _value;
     std::unique_ptr<IManager> _previous;
 };
 
 class StartUp : public testing_support::HeadlessFixture {
-protected:
+  protected:
     StartUp() {
         char pattern[] = "/tmp/stackserve-startup-XXXXXX";
         _prefsDir = mkdtemp(pattern);
@@ -97,7 +97,7 @@ protected:
 
     int gameReady = 0;
 
-private:
+  private:
     std::filesystem::path _prefsDir;
 };
 
@@ -184,8 +184,10 @@ TEST_F(StartUp, ManagerWaitingForOneThatIsNotListedIsOneErrorNamingBoth) {
     };
     const Case cases[] = {
         {{ManagerEnums::SettingManager}, "SettingManager waits for DataManager, which"},
-        {{ManagerEnums::DataManager, ManagerEnums::AudioManager}, "AudioManager waits for SettingManager, which"},
-        {{ManagerEnums::HapticManager, ManagerEnums::DataManager}, "HapticManager waits for SettingManager, which"},
+        {{ManagerEnums::DataManager, ManagerEnums::AudioManager},
+         "AudioManager waits for SettingManager, which"},
+        {{ManagerEnums::HapticManager, ManagerEnums::DataManager},
+         "HapticManager waits for SettingManager, which"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

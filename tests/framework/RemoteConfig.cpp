@@ -3,8 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/remoteconfig/RemoteConfigManager.h"
-#include "game/framework/remoteconfig/RemoteConfigTest.h"
 #include "game/framework/remoteconfig/RemoteConfigProviderFactory.h"
+#include "game/framework/remoteconfig/RemoteConfigTest.h"
 #include "game/framework/remoteconfig/RemoteConfigTypesExtensions.h"
 #include "support/HeadlessFixture.h"
 

@@ -9,8 +9,6 @@
 #include "game/store/payers/PayerService.h"
 #include "game/store/payers/PriceTypeGiverTuple.h"
 #include "game/store/product/CurrencyExtension.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/Sprite.h"
 #include "game/store/requirements/RequirementService.h"
 
 #include <gtest/gtest.h>

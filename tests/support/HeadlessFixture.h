@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class HeadlessFixture : public ::testing::Test {
-protected:
+  protected:
     HeadlessFixture() {
         engine::Log::SetConsoleEnabled(false);
         engine::Log::AddSink(&log);

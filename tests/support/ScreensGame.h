@@ -45,9 +45,8 @@ template <typename Base> class ScreensGame : public Base {
     // counter the exchange manager.
     void Start(std::vector<ManagerEnums> managers = {
                    ManagerEnums::DataManager, ManagerEnums::SettingManager, ManagerEnums::HapticManager,
-                   ManagerEnums::ExchangeManager,
-                   ManagerEnums::InputManager, ManagerEnums::AnalyticsManager, ManagerEnums::LevelManager,
-                   ManagerEnums::UIManager, ManagerEnums::TutorialManager}) {
+                   ManagerEnums::ExchangeManager, ManagerEnums::InputManager, ManagerEnums::AnalyticsManager,
+                   ManagerEnums::LevelManager, ManagerEnums::UIManager, ManagerEnums::TutorialManager}) {
         content::ui::RegisterUITemplates();
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->transform().SetPosition({0, 30, -60});

@@ -41,7 +41,8 @@ class StoreFixture : public HeadlessFixture {
         engine::LocalTime::SetSource(&date);
         SetLocal("2024-05-01T09:00:00");
         // The level manager becomes ready only with its container.
-        WriteAsset("LevelContainer", {{"LevelDataList", {{{"Index", 1}, {"Name", "Level 1"}, {"PrefabPoolId", "Level1"}}}}});
+        WriteAsset("LevelContainer",
+                   {{"LevelDataList", {{{"Index", 1}, {"Name", "Level 1"}, {"PrefabPoolId", "Level1"}}}}});
     }
     ~StoreFixture() override {
         app.reset();

@@ -7,8 +7,9 @@
 namespace engine {
 
 class HeadlessBackend final : public Backend {
-public:
-    explicit HeadlessBackend(ManualClock& clock, float frameSeconds = 1.0f / 60.0f, Vector2 screen = {540, 960})
+  public:
+    explicit HeadlessBackend(ManualClock& clock, float frameSeconds = 1.0f / 60.0f,
+                             Vector2 screen = {540, 960})
         : _clock(clock), _frameSeconds(frameSeconds), _screen(screen) {}
 
     void Attach(Application&) override {}
@@ -18,7 +19,7 @@ public:
         return _frameSeconds;
     }
 
-private:
+  private:
     ManualClock& _clock;
     float _frameSeconds;
     Vector2 _screen;

@@ -5,9 +5,13 @@
 #include "game/framework/installer/ProviderErrors.h"
 #include "game/framework/installer/SystemLocator.h"
 
-::DataManager* SystemLocator::DataManager() { return Resolve(ManagerEnums::DataManager, _dataManager); }
+::DataManager* SystemLocator::DataManager() {
+    return Resolve(ManagerEnums::DataManager, _dataManager);
+}
 
-std::unique_ptr<IManager> DataManager::CreateSelf() const { return std::make_unique<DataManager>(); }
+std::unique_ptr<IManager> DataManager::CreateSelf() const {
+    return std::make_unique<DataManager>();
+}
 
 void DataManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) {
     InitializeAsync(gameInstaller, std::move(onReady)).Forget();

@@ -17,19 +17,17 @@
 #include <memory>
 
 class DataManager final : public IManager {
-public:
+  public:
     std::unique_ptr<IManager> CreateSelf() const override;
     void Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) override;
     // Whether the document has been loaded.
     bool IsReady() const override { return _data != nullptr; }
 
-    template <typename T>
-    T* GetData(GameDataType key) {
+    template <typename T> T* GetData(GameDataType key) {
         IData* data = Data("GetData");
         return data ? data->GetData<T>(key) : nullptr;
     }
-    template <typename T>
-    void SetData(GameDataType key, const T& value) {
+    template <typename T> void SetData(GameDataType key, const T& value) {
         if (IData* data = Data("SetData")) {
             data->SetData(key, value);
         }
@@ -43,7 +41,7 @@ public:
     }
     IData* GetDataObject() const { return _data.get(); }
 
-private:
+  private:
     engine::Task<void> InitializeAsync(GameInstaller& gameInstaller, ReadyCallback onReady);
     // Null, with the warning for call, before the document is loaded.
     IData* Data(const char* call) const;

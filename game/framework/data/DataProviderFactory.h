@@ -6,7 +6,7 @@
 #include <memory>
 
 class DataProviderFactory {
-public:
+  public:
     // A new provider; null for a value without a prototype.
     static std::unique_ptr<IDataProvider> Create(DataProviderEnums providerEnum);
 };

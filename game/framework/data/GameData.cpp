@@ -24,13 +24,11 @@ BiDictionary<GameDataType, std::string> BuildSharedBiMap() {
     return map;
 }
 
-template <typename T>
-DataPart Part(T& member) {
+template <typename T> DataPart Part(T& member) {
     return {&member, &typeid(T)};
 }
 
-template <typename T>
-void Assign(T& member, const void* value) {
+template <typename T> void Assign(T& member, const void* value) {
     const T& source = *static_cast<const T*>(value);
     if (&source != &member) {
         // Copied first: the maps' elements cannot be assigned one by one.

@@ -15,11 +15,10 @@ struct DataPart {
 };
 
 class IData {
-public:
+  public:
     virtual ~IData() = default;
 
-    template <typename T>
-    T* GetData(GameDataType key) {
+    template <typename T> T* GetData(GameDataType key) {
         DataPart part = GetData(key);
         if (!part.value) {
             return nullptr;
@@ -34,12 +33,11 @@ public:
 
     // The value becomes the member (callers pass the object GetData gave them) and the key
     // is marked dirty. Nothing is written to storage.
-    template <typename T>
-    void SetData(GameDataType key, const T& value) {
+    template <typename T> void SetData(GameDataType key, const T& value) {
         SetDataPart(key, &value, typeid(T));
     }
 
-protected:
+  protected:
     // Throws InvalidCastException, changing nothing, when type is not the member's.
     virtual void SetDataPart(GameDataType key, const void* value, const std::type_info& type) = 0;
 };

@@ -8,7 +8,7 @@
 class DataManager;
 
 class IDataProvider {
-public:
+  public:
     virtual ~IDataProvider() = default;
     virtual void Initialize(DataManager& dataManager) = 0;
     virtual std::unique_ptr<IDataProvider> CreateSelf() const = 0;

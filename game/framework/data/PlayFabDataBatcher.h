@@ -10,7 +10,7 @@
 #include <vector>
 
 class PlayFabDataBatcher {
-public:
+  public:
     using Batch = nlohmann::ordered_map<std::string, std::string>;
 
     // The group size is always 10, whatever is asked.
@@ -19,7 +19,7 @@ public:
     // data plays no part.
     std::vector<Batch>& GetBatchedData(const Batch& rawDataDictionary, IData* data);
 
-private:
+  private:
     std::vector<Batch> _batchedData;
     std::int32_t _counter = 0;
     std::int32_t _groupSize;

@@ -12,7 +12,9 @@ std::unique_ptr<IDataProvider> PlayerPrefsDataProvider::CreateSelf() const {
     return std::make_unique<PlayerPrefsDataProvider>();
 }
 
-engine::Task<std::unique_ptr<IData>> PlayerPrefsDataProvider::Load(IData*) { co_return ReadStored(); }
+engine::Task<std::unique_ptr<IData>> PlayerPrefsDataProvider::Load(IData*) {
+    co_return ReadStored();
+}
 
 engine::Task<std::unique_ptr<IData>> PlayerPrefsDataProvider::LoadAll(IData* data) {
     std::unique_ptr<IData> loaded = co_await Load(data);

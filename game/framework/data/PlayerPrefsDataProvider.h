@@ -9,7 +9,7 @@
 #include <string>
 
 class PlayerPrefsDataProvider final : public IDataProvider {
-public:
+  public:
     static constexpr const char* DataKey = "PlayerPrefsData.key";
     static constexpr const char* UnreadableKey = "PlayerPrefsData.key.unreadable";
 
@@ -20,7 +20,7 @@ public:
     bool Save(IData& data) override;
     bool SaveAll(IData& data) override { return Save(data); }
 
-private:
+  private:
     std::unique_ptr<IData> ReadStored();
 
     std::string _dataKey = DataKey;

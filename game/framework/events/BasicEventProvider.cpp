@@ -13,8 +13,7 @@
 
 namespace {
 
-template <typename Table, typename Handler>
-void Add(Table& table, std::type_index type, Handler handler) {
+template <typename Table, typename Handler> void Add(Table& table, std::type_index type, Handler handler) {
     table[type].push_back(std::move(handler));
 }
 
@@ -47,8 +46,7 @@ std::string TypeName(const std::type_info* type) {
 }
 
 // A failure is logged as itself: its type, then its message ("std::runtime_error: boom").
-template <typename Call>
-void Guarded(const Call& call) {
+template <typename Call> void Guarded(const Call& call) {
     try {
         call();
     } catch (const std::exception& e) {

@@ -6,7 +6,7 @@
 #include "game/framework/events/IEventProvider.h"
 
 class BasicEventProvider final : public IEventProvider {
-public:
+  public:
     std::unique_ptr<IEventProvider> CreateSelf() const override;
     const EventTable& EventDictionary() const override { return _eventDictionary; }
     void SetEventDictionary(EventTable table) override { _eventDictionary = std::move(table); }
@@ -23,7 +23,7 @@ public:
     // The type's full name with nested names joined by "+", as in "Events+BlastIce".
     static std::string FullName(std::type_index type);
 
-private:
+  private:
     EventTable _eventDictionary;
     NoArgsEventTable _noArgsEventDictionary;
 };

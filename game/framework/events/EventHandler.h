@@ -11,11 +11,10 @@
 #include <utility>
 
 class EventHandler {
-public:
+  public:
     EventHandler() = default;
 
-    template <typename T>
-    static EventHandler From(engine::Delegate<void(const T&)> handler) {
+    template <typename T> static EventHandler From(engine::Delegate<void(const T&)> handler) {
         static_assert(std::is_base_of_v<IEvent, T>, "event types derive from IEvent");
         using D = engine::Delegate<void(const T&)>;
         EventHandler h;
@@ -43,7 +42,7 @@ public:
         return *_type == *o._type && _equals(_delegate.get(), o._delegate.get());
     }
 
-private:
+  private:
     const std::type_info* _type = nullptr;
     bool _empty = true;
     std::shared_ptr<const void> _delegate;

@@ -5,9 +5,13 @@
 #include "game/framework/installer/ProviderErrors.h"
 #include "game/framework/installer/SystemLocator.h"
 
-::EventManager* SystemLocator::EventManager() { return Resolve(ManagerEnums::EventManager, _eventManager); }
+::EventManager* SystemLocator::EventManager() {
+    return Resolve(ManagerEnums::EventManager, _eventManager);
+}
 
-std::unique_ptr<IManager> EventManager::CreateSelf() const { return std::make_unique<EventManager>(); }
+std::unique_ptr<IManager> EventManager::CreateSelf() const {
+    return std::make_unique<EventManager>();
+}
 
 void EventManager::Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) {
     _eventProvider = EventProviderFactory::Create(gameInstaller.Customizer.EventProvider);

@@ -17,39 +17,34 @@
 #include <typeindex>
 
 class EventManager final : public IManager {
-public:
+  public:
     std::unique_ptr<IManager> CreateSelf() const override;
     void Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) override;
     bool IsReady() const override { return _eventProvider != nullptr; }
 
-    template <typename T>
-    void Subscribe(engine::Delegate<void(const T&)> handler) {
+    template <typename T> void Subscribe(engine::Delegate<void(const T&)> handler) {
         if (IEventProvider* provider = Provider("Subscribe")) {
             provider->Subscribe(typeid(T), EventHandler::From<T>(std::move(handler)));
         }
     }
-    template <typename T>
-    void Subscribe(engine::Delegate<void()> handler) {
+    template <typename T> void Subscribe(engine::Delegate<void()> handler) {
         static_assert(std::is_base_of_v<IEvent, T>, "event types derive from IEvent");
         if (IEventProvider* provider = Provider("Subscribe")) {
             provider->Subscribe(typeid(T), std::move(handler));
         }
     }
-    template <typename T>
-    void Unsubscribe(engine::Delegate<void(const T&)> handler) {
+    template <typename T> void Unsubscribe(engine::Delegate<void(const T&)> handler) {
         if (IEventProvider* provider = Provider("Unsubscribe")) {
             provider->Unsubscribe(typeid(T), EventHandler::From<T>(std::move(handler)));
         }
     }
-    template <typename T>
-    void Unsubscribe(engine::Delegate<void()> handler) {
+    template <typename T> void Unsubscribe(engine::Delegate<void()> handler) {
         static_assert(std::is_base_of_v<IEvent, T>, "event types derive from IEvent");
         if (IEventProvider* provider = Provider("Unsubscribe")) {
             provider->Unsubscribe(typeid(T), handler);
         }
     }
-    template <typename T>
-    void Trigger(const T& eventObject) {
+    template <typename T> void Trigger(const T& eventObject) {
         static_assert(std::is_base_of_v<IEvent, T>, "event types derive from IEvent");
         if (IEventProvider* provider = Provider("Trigger")) {
             provider->Trigger(typeid(T), eventObject);
@@ -58,9 +53,9 @@ public:
 
     IEventProvider* EventProvider() const { return _eventProvider.get(); }
 
-private:
-  // Null, with the warning for call, before Initialize.
-  IEventProvider* Provider(const char* call) const;
+  private:
+    // Null, with the warning for call, before Initialize.
+    IEventProvider* Provider(const char* call) const;
 
-  std::unique_ptr<IEventProvider> _eventProvider;
+    std::unique_ptr<IEventProvider> _eventProvider;
 };

@@ -6,7 +6,7 @@
 #include <memory>
 
 class EventProviderFactory {
-public:
+  public:
     // A new provider; null for a value without a prototype.
     static std::unique_ptr<IEventProvider> Create(EventProviderEnums providerEnum);
 };

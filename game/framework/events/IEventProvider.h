@@ -14,7 +14,7 @@ using EventTable = std::unordered_map<std::type_index, std::vector<EventHandler>
 using NoArgsEventTable = std::unordered_map<std::type_index, std::vector<engine::Delegate<void()>>>;
 
 class IEventProvider {
-public:
+  public:
     virtual ~IEventProvider() = default;
     virtual std::unique_ptr<IEventProvider> CreateSelf() const = 0;
     virtual const EventTable& EventDictionary() const = 0;

@@ -12,7 +12,7 @@ class GameInstaller;
 using ReadyCallback = engine::Delegate<void()>;
 
 class IManager {
-public:
+  public:
     virtual ~IManager() = default;
     virtual std::unique_ptr<IManager> CreateSelf() const = 0;
     virtual void Initialize(GameInstaller& gameInstaller, ReadyCallback onReady) = 0;

@@ -9,7 +9,7 @@
 #include <memory>
 
 class ManagerFactory {
-public:
+  public:
     using Table = std::map<ManagerEnums, std::unique_ptr<IManager>>;
 
     // A new, uninitialised manager; null for a value without a prototype.
@@ -20,7 +20,7 @@ public:
     static std::unique_ptr<IManager> SetPrototype(ManagerEnums managerEnums,
                                                   std::unique_ptr<IManager> prototype);
 
-private:
+  private:
     static Table& Prototypes();
     static void FillTable(Table& table);
 };

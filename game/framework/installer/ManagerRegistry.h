@@ -8,7 +8,7 @@
 #include <vector>
 
 class ManagerRegistry {
-public:
+  public:
     using Entry = std::pair<ManagerEnums, IManager*>;
 
     // Throws DuplicateKeyException when the key is already registered.
@@ -22,6 +22,6 @@ public:
     std::vector<Entry>::const_iterator begin() const { return _entries.begin(); }
     std::vector<Entry>::const_iterator end() const { return _entries.end(); }
 
-private:
+  private:
     std::vector<Entry> _entries;
 };

@@ -18,8 +18,7 @@ inline void LogCalledBeforeReady(ManagerEnums manager, std::string_view call) {
 // For managers whose provider factory gave nothing for the configured value: such a manager
 // never reports ready, so start-up cannot complete; this says which one and why, once.
 
-template <typename E>
-void LogMissingProvider(ManagerEnums manager, E value) {
+template <typename E> void LogMissingProvider(ManagerEnums manager, E value) {
     engine::Log::Error(ManagerEnumsName(manager) + " has no provider for " +
                        std::string(ProviderEnumNames<E>::Enum) + " value " +
                        std::to_string(static_cast<std::int32_t>(value)) + " (" + ProviderEnumName(value) +

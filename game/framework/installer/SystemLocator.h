@@ -24,7 +24,7 @@ class TutorialManager;
 class UIManager;
 
 class SystemLocator {
-public:
+  public:
     ::SettingManager* SettingManager();
     ::AnalyticsManager* AnalyticsManager();
     ::AudioManager* AudioManager();
@@ -41,12 +41,11 @@ public:
     ::TutorialManager* TutorialManager();
     ::UIManager* UIManager();
 
-private:
+  private:
     // A property's definition, beside its manager:
     //   ::DataManager* SystemLocator::DataManager() { return Resolve(ManagerEnums::DataManager,
     //   _dataManager); }
-    template <typename T>
-    static T* Resolve(ManagerEnums key, T*& cache) {
+    template <typename T> static T* Resolve(ManagerEnums key, T*& cache) {
         if (!cache) {
             cache = dynamic_cast<T*>(Lookup(key));
         }

@@ -14,17 +14,12 @@
 
 namespace bidictionary_detail {
 
-template <typename T>
-struct Nullable : std::false_type {};
-template <typename T>
-struct Nullable<T*> : std::true_type {};
-template <typename T>
-struct Nullable<std::optional<T>> : std::true_type {};
-template <typename T>
-struct Nullable<std::shared_ptr<T>> : std::true_type {};
+template <typename T> struct Nullable : std::false_type {};
+template <typename T> struct Nullable<T*> : std::true_type {};
+template <typename T> struct Nullable<std::optional<T>> : std::true_type {};
+template <typename T> struct Nullable<std::shared_ptr<T>> : std::true_type {};
 
-template <typename T>
-bool IsNull(const T& value) {
+template <typename T> bool IsNull(const T& value) {
     if constexpr (Nullable<T>::value) {
         return !value;
     } else {
@@ -34,9 +29,8 @@ bool IsNull(const T& value) {
 
 } // namespace bidictionary_detail
 
-template <typename TKey, typename TValue>
-class BiDictionary final : public IBiDictionary<TKey, TValue> {
-public:
+template <typename TKey, typename TValue> class BiDictionary final : public IBiDictionary<TKey, TValue> {
+  public:
     using typename IBiDictionary<TKey, TValue>::KeyMapType;
     using typename IBiDictionary<TKey, TValue>::ValueMapType;
 
@@ -100,7 +94,7 @@ public:
     typename KeyMapType::const_iterator begin() const { return forward.begin(); }
     typename KeyMapType::const_iterator end() const { return forward.end(); }
 
-private:
+  private:
     KeyMapType forward;
     ValueMapType reverse;
 };

@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 class KeyNotFoundException : public std::out_of_range {
-public:
+  public:
     KeyNotFoundException() : std::out_of_range("The given key was not present in the dictionary.") {}
     explicit KeyNotFoundException(const std::string& key)
         : std::out_of_range("The given key '" + key + "' was not present in the dictionary.") {}
@@ -13,14 +13,14 @@ public:
 
 // A key or value that is already present.
 class DuplicateKeyException : public std::invalid_argument {
-public:
+  public:
     DuplicateKeyException() : std::invalid_argument("An item with the same key has already been added.") {}
     explicit DuplicateKeyException(const std::string& key)
         : std::invalid_argument("An item with the same key has already been added. Key: " + key) {}
 };
 
 class InvalidCastException : public std::bad_cast {
-public:
+  public:
     const char* what() const noexcept override { return "Specified cast is not valid."; }
 };
 

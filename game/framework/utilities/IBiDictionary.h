@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <unordered_map>
 
-template <typename TKey, typename TValue>
-class IBiDictionary {
-public:
+template <typename TKey, typename TValue> class IBiDictionary {
+  public:
     using KeyMapType = std::unordered_map<TKey, TValue>;
     using ValueMapType = std::unordered_map<TValue, TKey>;
 

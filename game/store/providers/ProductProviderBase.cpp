@@ -4,7 +4,6 @@
 #include "engine/resources/Resources.h"
 #include "game/framework/data/DataManager.h"
 #include "game/framework/installer/GameInstaller.h"
-#include "engine/resources/Resources.h"
 
 #include <algorithm>
 
