@@ -1,4 +1,5 @@
 #include "services/purchasing/Purchasing.h"
+#include "services/purchasing/StoreProductData.h"
 
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
@@ -11,12 +12,6 @@
 #include <map>
 
 namespace services {
-
-namespace {
-
-struct StoreProductData {
-    std::vector<Product> Products;
-};
 
 void from_json(const nlohmann::json& json, StoreProductData& data) {
     for (const auto& entry : json.at("Products")) {
@@ -31,6 +26,8 @@ void from_json(const nlohmann::json& json, StoreProductData& data) {
         data.Products.push_back(std::move(p));
     }
 }
+
+namespace {
 
 class StandInController;
 
