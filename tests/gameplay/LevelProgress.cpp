@@ -182,13 +182,15 @@ TEST_F(LevelProgress, LoadLevelChoosesRecordsWrappingToTheFirst) {
     EXPECT_EQ(log.Count(LogLevel::Info, "LevelData not found! Key: 11"), 1u);
 }
 
-TEST_F(LevelProgress, MissingLevelContainerWarnsAndStartUpNeverCompletes) {
+TEST_F(LevelProgress, MissingLevelContainerSaysWhatWaitsAndStartUpNeverCompletes) {
     std::filesystem::remove(dir / "Resources" / "LevelContainer.json");
     EXPECT_FALSE(StartUp(300));
     const auto file = dir / "Resources" / "LevelContainer.json";
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "Resources: cannot load " + file.string() + ": the file does not exist"));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error, "LevelManager waits for LevelContainer; start-up will not complete"),
+              1u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
     EXPECT_EQ(log.Count(LogLevel::Warning, "LevelContainer not found"), 1u);
     const auto& pending = GameInstaller::Instance()->InitializingManagers();
     // The tutorial manager waits for the level manager and so never starts either.

@@ -89,6 +89,7 @@ void BasicGridProvider::Initialize(ReadyCallback onReady) {
     const GridSystemConfig* config = engine::Resources::Load<GridSystemConfig>("GridSystemConfig");
     // Resources has logged what is wrong; without the configuration no board can be built.
     if (!config) {
+        engine::Log::Error("GridManager waits for GridSystemConfig; start-up will not complete");
         return;
     }
     for (const NodeData& data : config->nodeDataList) {

@@ -18,6 +18,8 @@ void PrefabBaseLevelProvider::Initialize(ReadyCallback onReady) {
     _levelContainer = engine::Resources::Load<LevelContainer>("LevelContainer");
     if (!_levelContainer) {
         engine::Log::Warning("LevelContainer not found");
+        // Never ready without it, and nothing else would say why start-up stops here.
+        engine::Log::Error("LevelManager waits for LevelContainer; start-up will not complete");
         return;
     }
     for (PrefabBaseLevelData& data : _levelContainer->LevelDataList) {

@@ -56,6 +56,8 @@ void BasicUIProvider::Initialize(ReadyCallback onReady) {
                                          : nullptr;
     if (!baseCanvas) {
         engine::Log::Warning("BaseCanvas prefab not found");
+        // Never ready without it, and nothing else would say why start-up stops here.
+        engine::Log::Error("UIManager waits for UI/BaseCanvas; start-up will not complete");
         return;
     }
     for (size_t i = 0; i < _uiBases.size(); ++i) {
