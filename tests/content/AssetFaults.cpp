@@ -29,6 +29,10 @@ struct AssetCase {
     Fault fault;
     // Empty: start-up completes. Otherwise the error that says what holds it.
     const char* holdError;
+    // Whether start-up reads the file and so must name it. The board's maps and colours are
+    // read when a level is built; a file missing from a folder read as a whole is simply not
+    // among its files.
+    bool named = true;
 };
 
 std::string FaultName(Fault fault) {
@@ -101,7 +105,7 @@ TEST_P(AssetFaults, StartUpSurvivesAndNamesTheFile) {
     for (const auto& entry : log.Entries()) {
         all += "\n" + entry.message;
     }
-    EXPECT_EQ(naming, 1u) << all;
+    EXPECT_EQ(naming, c.named ? 1u : 0u) << all;
     if (*c.holdError == '\0') {
         EXPECT_TRUE(ready) << all;
     } else {
@@ -117,30 +121,30 @@ const AssetCase Cases[] = {
     {"GameInstallerConfig", Fault::Missing, ""},
     {"GameInstallerConfig", Fault::NotJson, ""},
     {"GameInstallerConfig", Fault::WrongShape, ""},
-    {"PoolContainers/LevelPools", Fault::Missing, ""},
+    {"PoolContainers/LevelPools", Fault::Missing, "", false},
     {"PoolContainers/LevelPools", Fault::NotJson, ""},
     {"PoolContainers/LevelPools", Fault::WrongShape, ""},
-    {"PoolContainers/UIPools", Fault::Missing, ""},
+    {"PoolContainers/UIPools", Fault::Missing, "", false},
     {"PoolContainers/UIPools", Fault::NotJson, ""},
     {"PoolContainers/UIPools", Fault::WrongShape, ""},
-    {"AudioContainer/AudioContainer", Fault::Missing, ""},
+    {"AudioContainer/AudioContainer", Fault::Missing, "", false},
     {"AudioContainer/AudioContainer", Fault::NotJson, ""},
     {"AudioContainer/AudioContainer", Fault::WrongShape, ""},
-    {"LocalConfigData", Fault::Missing, ""},
+    {"LocalConfigData", Fault::Missing, "", false},
     {"LocalConfigData", Fault::NotJson, ""},
     {"LocalConfigData", Fault::WrongShape, ""},
     {"GridSystemConfig", Fault::Missing, GridHold},
     {"GridSystemConfig", Fault::NotJson, GridHold},
     {"GridSystemConfig", Fault::WrongShape, GridHold},
-    {"GridMapContainer", Fault::Missing, ""},
-    {"GridMapContainer", Fault::NotJson, ""},
-    {"GridMapContainer", Fault::WrongShape, ""},
+    {"GridMapContainer", Fault::Missing, "", false},
+    {"GridMapContainer", Fault::NotJson, "", false},
+    {"GridMapContainer", Fault::WrongShape, "", false},
     {"LevelContainer", Fault::Missing, LevelHold},
     {"LevelContainer", Fault::NotJson, LevelHold},
     {"LevelContainer", Fault::WrongShape, LevelHold},
-    {"ColorMaterialContainer", Fault::Missing, ""},
-    {"ColorMaterialContainer", Fault::NotJson, ""},
-    {"ColorMaterialContainer", Fault::WrongShape, ""},
+    {"ColorMaterialContainer", Fault::Missing, "", false},
+    {"ColorMaterialContainer", Fault::NotJson, "", false},
+    {"ColorMaterialContainer", Fault::WrongShape, "", false},
     {"TutorialContainer", Fault::Missing, ""},
     {"TutorialContainer", Fault::NotJson, ""},
     {"TutorialContainer", Fault::WrongShape, ""},

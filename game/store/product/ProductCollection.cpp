@@ -96,5 +96,9 @@ void from_json(const nlohmann::json& json, ProductTypeBlock& value) {
 }
 
 void from_json(const nlohmann::json& json, ProductCollection& value) {
+    // Anything but an object would otherwise read as an empty catalogue, with no word said.
+    if (!json.is_object()) {
+        throw std::invalid_argument("ProductCollection: " + json.dump() + " is not an object");
+    }
     Read(json, "ProductCollections", value.ProductCollections);
 }
