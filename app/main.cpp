@@ -11,7 +11,7 @@
 #if STACKSERVE_HAS_SDL
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 

@@ -3,7 +3,7 @@
 // pools; one iteration is one build and one clear, with a frame between them so the cells'
 // quarter turn runs.
 #include "content/Templates.h"
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"

@@ -6,7 +6,7 @@
 #include "content/CustomerQueue.h"
 #include "content/DeckBuilder.h"
 #include "content/Templates.h"
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"

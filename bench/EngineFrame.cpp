@@ -1,6 +1,6 @@
 // Frame cost of the engine's own loop: idle components, pending delays (against a bare
 // coroutine-resume loop), event raises (against a loop of std::function calls).
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Task.h"

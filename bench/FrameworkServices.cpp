@@ -1,7 +1,7 @@
 // Hot paths of the framework services: a pool round trip of the shipped banknote template
 // against instantiating the same template, and the start of a keyed timed callback.
 #include "content/Templates.h"
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"

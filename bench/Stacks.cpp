@@ -1,7 +1,7 @@
 // One TransferAllMoney of 10 banknotes stepped frame by frame to its end, over the shipped
 // templates and pools; reported per frame, beside an idle frame of the same scene.
 #include "content/Templates.h"
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"

@@ -3,7 +3,7 @@
 // plain loop that evaluates the same ease and calls the same std::function setter (goal:
 // within 2 times that loop).
 #include "engine/tween/Tweens.h"
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Ease.h"

@@ -1,15 +1,16 @@
 #include "engine/audio/Audio.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
+#include "engine/time/Time.h"
 
 #include <stdexcept>
 
 namespace engine {
 
-Audio::Audio() : _app(Application::Current()) {
+Audio::Audio() : _app(AppServices::Current()) {
     if (_app) {
-        _hook =
-            _app->AddHook(FramePhase::Input, [this] { device().Advance(_app->time().unscaledDeltaTime); });
+        _hook = _app->AddHook(FramePhase::Input,
+                              [this] { device().Advance(Time::StateOf(_app)->unscaledDeltaTime); });
     }
 }
 
@@ -20,7 +21,7 @@ Audio::~Audio() {
 }
 
 Audio& Audio::Instance() {
-    Application* app = Application::Current();
+    AppServices* app = AppServices::Current();
     if (!app) {
         throw std::logic_error("Audio needs a running Application");
     }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Application;
+class AppServices;
 
 class Audio {
   public:
@@ -28,7 +28,7 @@ class Audio {
     HeadlessAudioDevice& headless() { return _headless; }
 
   private:
-    Application* _app = nullptr;
+    AppServices* _app = nullptr;
     int _hook = 0;
     HeadlessAudioDevice _headless;
     AudioDevice* _device = nullptr;

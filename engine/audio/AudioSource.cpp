@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +12,7 @@ namespace engine {
 
 AudioDevice* AudioSource::Device() {
     if (!_device) {
-        if (Application* app = Application::Current()) {
+        if (AppServices* app = AppServices::Current()) {
             _device = &app->Get<Audio>().device();
         }
     }

@@ -1,12 +1,12 @@
 #include "engine/input/Keyboard.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
 
 #include <stdexcept>
 
 namespace engine {
 
-Keyboard::Keyboard() : _app(Application::Current()) {
+Keyboard::Keyboard() : _app(AppServices::Current()) {
     if (_app) {
         _hook = _app->AddHook(FramePhase::Input, [this] { OnInput(); });
     }
@@ -19,7 +19,7 @@ Keyboard::~Keyboard() {
 }
 
 Keyboard& Keyboard::Instance() {
-    Application* app = Application::Current();
+    AppServices* app = AppServices::Current();
     if (!app) {
         throw std::logic_error("The keyboard needs a running Application");
     }

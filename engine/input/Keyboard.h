@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Application;
+class AppServices;
 
 class Keyboard {
   public:
@@ -28,7 +28,7 @@ class Keyboard {
   private:
     void OnInput();
 
-    Application* _app = nullptr;
+    AppServices* _app = nullptr;
     int _hook = 0;
     std::vector<Key> _injected;
     std::bitset<static_cast<size_t>(Key::Count)> _down;

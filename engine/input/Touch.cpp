@@ -1,6 +1,7 @@
 #include "engine/input/Touch.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,7 +15,7 @@ constexpr double TapTolerance = 1e-4;
 
 } // namespace
 
-Touch::Touch() : _app(Application::Current()) {
+Touch::Touch() : _app(AppServices::Current()) {
     if (_app) {
         _hook = _app->AddHook(FramePhase::Input, [this] { OnInput(); });
     }
@@ -27,7 +28,7 @@ Touch::~Touch() {
 }
 
 Touch& Touch::Instance() {
-    Application* app = Application::Current();
+    AppServices* app = AppServices::Current();
     if (!app) {
         throw std::logic_error("The touch layer needs a running Application");
     }
@@ -176,7 +177,7 @@ void Touch::RebuildView() {
 }
 
 void Touch::OnInput() {
-    double now = _app->time().unscaledTime;
+    double now = Time::StateOf(_app)->unscaledTime;
 
     // Fingers released last frame are gone; dropped kinds go silently.
     std::erase_if(_slots, [this](const Slot& s) {

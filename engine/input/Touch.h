@@ -25,7 +25,7 @@
 
 namespace engine {
 
-class Application;
+class AppServices;
 
 class Touch {
   public:
@@ -103,7 +103,7 @@ class Touch {
     void Classify(Slot& slot, double now);
     void RebuildView();
 
-    Application* _app = nullptr;
+    AppServices* _app = nullptr;
     int _hook = 0;
     std::vector<Pending> _pending;
     std::vector<Slot> _slots;

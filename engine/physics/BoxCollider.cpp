@@ -1,12 +1,12 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 void BoxCollider::OnEnable() {
-    if (Application* app = Application::Current()) {
+    if (AppServices* app = AppServices::Current()) {
         _world = &app->Get<PhysicsWorld>();
         _world->Add(this);
     }

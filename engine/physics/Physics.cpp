@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
@@ -84,7 +84,7 @@ GameObject* RaycastHit::gameObject() const {
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
-    Application* app = Application::Current();
+    AppServices* app = AppServices::Current();
     if (!app) {
         return false;
     }
@@ -101,7 +101,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
     std::vector<RaycastHit> hits;
-    Application* app = Application::Current();
+    AppServices* app = AppServices::Current();
     if (!app) {
         return hits;
     }

@@ -1,6 +1,6 @@
 #include "engine/physics/Physics2D.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
@@ -58,7 +58,7 @@ GameObject* RaycastHit2D::gameObject() const {
 
 RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float maxDistance) {
     RaycastHit2D best;
-    Application* app = Application::Current();
+    AppServices* app = AppServices::Current();
     if (!app) {
         return best;
     }

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderWorld.h"
@@ -17,7 +17,7 @@ constexpr const char* MainCameraName = "Main Camera";
 } // namespace
 
 Camera* Camera::main() {
-    Application* app = Application::Current();
+    AppServices* app = AppServices::Current();
     if (!app) {
         return nullptr;
     }
@@ -31,7 +31,7 @@ Camera* Camera::main() {
 }
 
 void Camera::OnEnable() {
-    if (Application* app = Application::Current()) {
+    if (AppServices* app = AppServices::Current()) {
         _world = &app->Get<RenderWorld>();
         _world->Add(this);
     }

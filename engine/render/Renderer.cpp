@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderWorld.h"
 
@@ -19,7 +19,7 @@ Color Renderer::drawnColor() const {
 }
 
 void Renderer::OnEnable() {
-    if (Application* app = Application::Current()) {
+    if (AppServices* app = AppServices::Current()) {
         _world = &app->Get<RenderWorld>();
         _world->Add(this);
     }

@@ -1,6 +1,7 @@
 #include "engine/tasks/Routine.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <functional>
@@ -127,9 +128,9 @@ void RoutineScheduler::Resume(RoutineRecord& r) {
 
 void RoutineScheduler::Arm(RoutineRecord& r) {
     const RoutineWait& w = r.h.promise().wait;
-    if (Application* app = Application::Current()) {
-        _frame = app->time().frameCount;
-        _time = app->time().time;
+    if (const TimeState* time = Time::StateOf(AppServices::Current())) {
+        _frame = time->frameCount;
+        _time = time->time;
     }
     r.waitFrame = _frame;
     r.waitFixedStep = _fixedSteps;

@@ -1,6 +1,8 @@
 #include "engine/tasks/Task.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Time.h"
 
 #include <stdexcept>
 
@@ -11,23 +13,29 @@ void detail::NoApplication() {
 }
 
 namespace {
-Application& app() {
-    Application* a = Application::Current();
-    if (!a) {
+// The running Application's scheduler and its frame.
+struct Running {
+    TaskScheduler& tasks;
+    int frame;
+};
+Running running() {
+    TaskScheduler* tasks = TaskScheduler::Current();
+    const TimeState* time = Time::StateOf(AppServices::Current());
+    if (!tasks || !time) {
         detail::NoApplication();
     }
-    return *a;
+    return {*tasks, time->frameCount};
 }
 } // namespace
 
 void NextFrameAwaiter::await_suspend(std::coroutine_handle<> h) const {
-    Application& a = app();
-    a.tasks().AddNextFrame(h, a.time().frameCount);
+    Running a = running();
+    a.tasks.AddNextFrame(h, a.frame);
 }
 
 void WaitUntilAwaiter::await_suspend(std::coroutine_handle<> h) {
-    Application& a = app();
-    a.tasks().AddCondition(h, std::move(condition), a.time().frameCount);
+    Running a = running();
+    a.tasks.AddCondition(h, std::move(condition), a.frame);
 }
 
 namespace {
@@ -37,8 +45,8 @@ struct TimerAwaiter {
     bool cancelled = false;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) {
-        Application& a = app();
-        a.tasks().AddTimer(h, due, token, &cancelled, a.time().frameCount);
+        Running a = running();
+        a.tasks.AddTimer(h, due, token, &cancelled, a.frame);
     }
     bool await_resume() const noexcept { return !cancelled; }
 };
@@ -53,7 +61,7 @@ Task<bool> TimerDelay(int ms, CancellationToken token) {
         co_return false;
     }
     // A named awaiter: GCC 12 destroys a temporary one twice inside co_return.
-    TimerAwaiter awaiter{app().clock().NowMs() + ms, token};
+    TimerAwaiter awaiter{running().tasks.clock()->NowMs() + ms, token};
     bool elapsed = co_await awaiter;
     co_return elapsed;
 }

@@ -1,14 +1,14 @@
 #include "engine/time/Time.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
 
 namespace engine {
 
 namespace {
 const TimeState& state() {
     static const TimeState none;
-    Application* app = Application::Current();
-    return app ? app->time() : none;
+    const TimeState* current = Time::StateOf(AppServices::Current());
+    return current ? *current : none;
 }
 } // namespace
 
@@ -34,9 +34,13 @@ float Time::timeScale() {
     return state().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    if (Application* app = Application::Current()) {
-        app->time().timeScale = scale < 0.0f ? 0.0f : scale;
+    if (TimeState* current = StateOf(AppServices::Current())) {
+        current->timeScale = scale < 0.0f ? 0.0f : scale;
     }
+}
+
+TimeState* Time::StateOf(AppServices* services) {
+    return services ? services->Find<TimeState>() : nullptr;
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class AppServices;
+
 struct TimeState {
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
@@ -27,6 +29,9 @@ class Time {
     static int frameCount();
     static float timeScale();
     static void SetTimeScale(float scale);
+
+    // The frame time kept by the services' Application; null without one.
+    static TimeState* StateOf(AppServices* services);
 };
 
 } // namespace engine

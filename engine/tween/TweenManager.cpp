@@ -1,10 +1,11 @@
 #include "engine/tween/TweenManager.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/tween/FadeTarget.h"
 #include "engine/tween/TweenRecord.h"
 
@@ -178,14 +179,15 @@ uint32_t g_nextSerial = 0;
 } // namespace
 
 TweenManager::TweenManager() {
-    _app = Application::Current();
+    _app = AppServices::Current();
     if (!_app) {
         throw std::logic_error("Tweens need a running Application");
     }
     _serial = ++g_nextSerial;
     Registry().push_back(this);
-    _hook = _app->AddHook(FramePhase::Tweens,
-                          [this] { Update(_app->time().deltaTime, _app->time().unscaledDeltaTime); });
+    _hook = _app->AddHook(FramePhase::Tweens, [this] {
+        Update(Time::StateOf(_app)->deltaTime, Time::StateOf(_app)->unscaledDeltaTime);
+    });
 }
 
 TweenManager::~TweenManager() {
@@ -202,7 +204,7 @@ TweenManager::~TweenManager() {
 }
 
 TweenManager& TweenManager::Current() {
-    Application* app = Application::Current();
+    AppServices* app = AppServices::Current();
     if (!app) {
         throw std::logic_error("Tweens need a running Application");
     }

@@ -20,7 +20,7 @@
 
 namespace engine {
 
-class Application;
+class AppServices;
 
 namespace detail {
 struct TweenRecord;
@@ -94,7 +94,7 @@ class TweenManager {
     void FreeSlot(uint32_t slot);
     template <typename Match> int KillMatching(Match match, bool complete);
 
-    Application* _app = nullptr;
+    AppServices* _app = nullptr;
     int _hook = 0;
     uint32_t _serial = 0;
     std::vector<std::unique_ptr<detail::TweenRecord[]>> _pages;

@@ -32,7 +32,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    if (Application::Current()) {
+    if (AppServices::Current()) {
         UISystem::Get().Unregister(this);
     }
 }

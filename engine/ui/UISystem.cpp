@@ -1,6 +1,6 @@
 #include "engine/ui/UISystem.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -41,14 +41,14 @@ UISystem::~UISystem() {
 }
 
 UISystem& UISystem::Get() {
-    Application* app = Application::Current();
+    AppServices* app = AppServices::Current();
     if (!app) {
         throw std::logic_error("The UI system needs a running Application");
     }
     return Of(*app);
 }
 
-UISystem& UISystem::Of(Application& app) {
+UISystem& UISystem::Of(AppServices& app) {
     // The touch layer is made first so that it is destroyed after us.
     Touch& touch = app.Get<Touch>();
     UISystem& ui = app.Get<UISystem>();

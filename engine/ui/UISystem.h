@@ -16,7 +16,7 @@
 
 namespace engine {
 
-class Application;
+class AppServices;
 class Button;
 class Canvas;
 struct Finger;
@@ -33,7 +33,7 @@ class UISystem {
     static UISystem& Get();
     // The application's UI system; on first use installs its frame hook and listens to the
     // application's touch layer.
-    static UISystem& Of(Application& app);
+    static UISystem& Of(AppServices& app);
 
     void PointerDown(Vector2 screenPoint, int finger = 0);
     void PointerUp(Vector2 screenPoint, int finger = 0);
@@ -67,7 +67,7 @@ class UISystem {
     void OnFingerDown(Finger* finger);
     void OnFingerUp(Finger* finger);
 
-    Application* _app = nullptr;
+    AppServices* _app = nullptr;
     int _hook = 0;
     std::vector<Canvas*> _canvases;
     std::map<int, Button*> _pressed;

@@ -1,6 +1,6 @@
 #include "engine/ui/WorldInputBlocker.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/AppServices.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ void WorldInputBlocker::OnEnable() {
 }
 
 void WorldInputBlocker::OnDisable() {
-    if (Application::Current()) {
+    if (AppServices::Current()) {
         UISystem::Get().RemoveWorldBlocker(this);
     }
 }

@@ -1,5 +1,6 @@
 #include "services/analytics/GameAnalytics.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/AppState.h"
 #include "engine/tasks/Task.h"
 #include "services/analytics/EventFile.h"

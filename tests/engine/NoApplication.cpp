@@ -1,8 +1,8 @@
 // Engine calls that need a running Application fail with an exception in every build when
 // there is none (before the first one is made, or after it is gone), instead of going on
 // with a null scene or application.
+#include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Application.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/GameObject.h"

@@ -2,8 +2,8 @@
 // An application on the SDL backend with the software renderer in a hidden 540 x 960
 // window, on a manual clock, with the log captured. CTest runs it under
 // SDL_VIDEODRIVER=offscreen; it is set here too when missing so a bare run needs no display.
+#include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 

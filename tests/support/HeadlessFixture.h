@@ -1,7 +1,7 @@
 #pragma once
 // A headless application on a manual clock with the log captured.
+#include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>

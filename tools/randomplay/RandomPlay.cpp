@@ -1,8 +1,8 @@
 #include "tools/randomplay/RandomPlay.h"
 
 #include "content/MainScene.h"
+#include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touch.h"

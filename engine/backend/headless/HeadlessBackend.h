@@ -1,7 +1,7 @@
 #pragma once
 // No window and no sound: a fixed screen size and a fixed frame time on a manual clock,
 // so a run is the same every time.
-#include "engine/backend/Backend.h"
+#include "engine/app/Backend.h"
 #include "engine/time/Clock.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/sdl/PngWriter.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlCanvasPainter.h"
 #include "engine/backend/sdl/SdlMeshPainter.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touch.h"

@@ -5,7 +5,7 @@
 // ok(), then Application::SetBackend before anything uses the touch layer (so events reach
 // it in the frame they arrive). The backend must outlive the Application, whose audio it
 // plays. Only one SdlBackend may exist at a time.
-#include "engine/backend/Backend.h"
+#include "engine/app/Backend.h"
 #include "engine/backend/sdl/PixelBuffer.h"
 #include "engine/math/Color.h"
 

@@ -1,6 +1,6 @@
 #include "engine/backend/sdl/SdlCanvasPainter.h"
 
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -363,7 +363,7 @@ void SdlCanvasPainter::Begin(SDL_Color c) {
 void SdlCanvasPainter::Draw(Application& app, int, int height) {
     _height = static_cast<float>(height);
     std::vector<Graphic*> graphics;
-    for (Canvas* canvas : UISystem::Of(app).SortedCanvases()) {
+    for (Canvas* canvas : UISystem::Of(app.services()).SortedCanvases()) {
         graphics.clear();
         UISystem::CollectGraphics(*canvas, graphics);
         for (Graphic* g : graphics) {

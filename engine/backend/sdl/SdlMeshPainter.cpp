@@ -1,6 +1,6 @@
 #include "engine/backend/sdl/SdlMeshPainter.h"
 
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"

@@ -1,6 +1,6 @@
 #include "game/framework/installer/GameInstaller.h"
 
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/events/EventManager.h"

@@ -1,5 +1,6 @@
 #include "game/framework/routines/CoroutineController.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"

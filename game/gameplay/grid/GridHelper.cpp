@@ -2,6 +2,7 @@
 
 #include "engine/core/AppState.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/gameplay/nodes/BaseNode.h"
 

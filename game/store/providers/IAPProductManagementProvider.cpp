@@ -1,6 +1,6 @@
 #include "game/store/providers/IAPProductManagementProvider.h"
 
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "game/framework/data/DataManager.h"
 #include "game/framework/events/EventManager.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 
 namespace engine {
 
@@ -10,20 +10,20 @@ Application::Application(Clock* clock) : _clock(clock) {
         _clock = _ownedClock.get();
     }
     _tasks.SetClock(_clock);
+    _services.Provide<TimeState>(&_time);
+    _services.Provide<ScreenSource>(this);
     _previous = s_current;
-    s_current = this;
-    TaskScheduler::SetCurrent(&_tasks);
+    MakeCurrent();
     _scene.MakeActive();
 }
 
 Application::~Application() {
-    while (!_services.empty()) {
-        _services.pop_back();
-    }
+    _services.Clear();
     _routines.Clear();
     _tasks.Clear();
     if (s_current == this) {
         s_current = _previous;
+        AppServices::SetCurrent(_previous ? &_previous->_services : nullptr);
         TaskScheduler::SetCurrent(_previous ? &_previous->_tasks : nullptr);
     }
 }
@@ -39,52 +39,14 @@ Vector2 Application::ScreenSize() const {
     return _backend ? _backend->ScreenSize() : Vector2{540, 960};
 }
 
-int Application::AddHook(FramePhase phase, std::function<void()> fn) {
-    int id = ++_nextHookId;
-    _hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(fn)}));
-    return id;
-}
-
-void Application::RemoveHook(int id) {
-    for (auto& h : _hooks) {
-        if (h->id == id) {
-            h->removed = true;
-            _hooksRemoved = true;
-        }
-    }
-    DropRemovedHooks();
-}
-
-void Application::DropRemovedHooks() {
-    if (_runningHooks == 0 && _hooksRemoved) {
-        _hooksRemoved = false;
-        std::erase_if(_hooks, [](const std::unique_ptr<Hook>& h) { return h->removed; });
-    }
-}
-
-void Application::RunHooks(FramePhase phase) {
-    // A hook may add or remove hooks: run those present when the phase began, unless removed
-    // since. Nothing leaves the list while hooks run, so the first n are those.
-    struct Running {
-        Application& app;
-        explicit Running(Application& a) : app(a) { ++app._runningHooks; }
-        ~Running() {
-            --app._runningHooks;
-            app.DropRemovedHooks();
-        }
-    } running(*this);
-    const size_t n = _hooks.size();
-    for (size_t i = 0; i < n; ++i) {
-        Hook& h = *_hooks[i];
-        if (h.phase == phase && !h.removed) {
-            h.fn();
-        }
-    }
+void Application::MakeCurrent() {
+    s_current = this;
+    AppServices::SetCurrent(&_services);
+    TaskScheduler::SetCurrent(&_tasks);
 }
 
 void Application::Tick(float dt) {
-    s_current = this;
-    TaskScheduler::SetCurrent(&_tasks);
+    MakeCurrent();
     _scene.MakeActive();
     if (dt < 0.0f) {
         dt = 0.0f;
@@ -103,12 +65,12 @@ void Application::Tick(float dt) {
         _routines.FixedStep();
     }
 
-    RunHooks(FramePhase::Input);
+    _services.RunHooks(FramePhase::Input);
     _scene.UpdateComponents();
     _tasks.Run(_time.frameCount, _time.deltaTime);
     _routines.Step(_time.frameCount, _time.time);
-    RunHooks(FramePhase::Tweens);
-    RunHooks(FramePhase::Render);
+    _services.RunHooks(FramePhase::Tweens);
+    _services.RunHooks(FramePhase::Render);
 }
 
 } // namespace engine

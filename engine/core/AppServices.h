@@ -1,0 +1,93 @@
+#pragma once
+// The per-application service table and frame hooks that engine services reach from below
+// the Application: each Application owns one and makes it Current() while it runs.
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+enum class FramePhase { Input, Tweens, Render };
+
+class AppServices {
+  public:
+    AppServices() = default;
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+    ~AppServices();
+
+    // The services of the running Application, or null.
+    static AppServices* Current() { return s_current; }
+    static void SetCurrent(AppServices* services) { s_current = services; }
+
+    // One instance of T, made on first use and destroyed by Clear or with the table (in
+    // reverse order of creation).
+    template <typename T> T& Get() {
+        for (auto& s : _owned) {
+            if (s.type == std::type_index(typeid(T))) {
+                return *static_cast<T*>(s.ptr.get());
+            }
+        }
+        auto owned = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        T& ref = *static_cast<T*>(owned.get());
+        _owned.push_back({std::type_index(typeid(T)), std::move(owned)});
+        return ref;
+    }
+
+    // Objects kept by the owner (its clock, time, schedulers), found by type; null when none.
+    template <typename T> void Provide(T* object) {
+        for (auto& p : _provided) {
+            if (p.type == std::type_index(typeid(T))) {
+                p.ptr = object;
+                return;
+            }
+        }
+        _provided.push_back({std::type_index(typeid(T)), object});
+    }
+    template <typename T> T* Find() const {
+        for (const auto& p : _provided) {
+            if (p.type == std::type_index(typeid(T))) {
+                return static_cast<T*>(p.ptr);
+            }
+        }
+        return nullptr;
+    }
+
+    // Destroys the instances made by Get, newest first.
+    void Clear();
+
+    // Hooks run in their phase in the order added. Returns an id for RemoveHook.
+    int AddHook(FramePhase phase, std::function<void()> fn);
+    void RemoveHook(int id);
+    void RunHooks(FramePhase phase);
+
+  private:
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+        bool removed = false;
+    };
+    struct Owned {
+        std::type_index type;
+        std::shared_ptr<void> ptr;
+    };
+    struct Provided {
+        std::type_index type;
+        void* ptr;
+    };
+    void DropRemovedHooks();
+
+    // Owned one by one, so a running hook stays put when another one is added.
+    std::vector<std::unique_ptr<Hook>> _hooks;
+    // Removal while hooks run only marks them; they leave the list when the outermost run ends.
+    int _runningHooks = 0;
+    bool _hooksRemoved = false;
+    int _nextHookId = 0;
+    std::vector<Owned> _owned;
+    std::vector<Provided> _provided;
+    static AppServices* s_current;
+};
+
+} // namespace engine
