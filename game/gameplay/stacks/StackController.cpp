@@ -117,54 +117,7 @@ engine::Task<void> StackController::TransferAllMoney(StackController& newStack,
     if (IsEmpty()) {
         throw std::out_of_range("TransferAllMoney needs a stack with at least one banknote");
     }
-    const unsigned own = _generation;
-    const unsigned theirs = newStack._generation;
-    const auto cleared = [this, own, &newStack, theirs] {
-        return _generation != own || newStack._generation != theirs;
-    };
-    const float offset = static_cast<float>(newStack.Count()) * Step;
-    const int n = Count();
-    std::vector<MoneyController*> sent;
-    for (int i = n - 1; i >= 1; --i) {
-        MoneyController* money = _moneyControllers[static_cast<size_t>(i)];
-        GiveMoney(newStack, money);
-        sent.push_back(money);
-        Fly(*money, newStack, offset + static_cast<float>(n - i) * Step, [money] {
-            money->transform().SetLocalRotation(engine::Quaternion::identity());
-            money->PlayDownAnimation();
-            LightPulse();
-        });
-        co_await engine::Delay(IntervalMs);
-        if (cleared()) {
-            AbandonTransfer(newStack, own, theirs, sent, nullptr);
-            co_return;
-        }
-    }
-
-    MoneyController* last = _moneyControllers.front();
-    last->transform().SetParent(&newStack.transform(), true);
-    if (OnLastOneLeaving) {
-        OnLastOneLeaving();
-    }
-    newStack._incoming.push_back(last);
-    engine::Sequence flight = Fly(*last, newStack, offset + static_cast<float>(n) * Step,
-                                  [this, receiver = &newStack, last, OnlastOneLeave] {
-                                      std::erase(receiver->_incoming, last);
-                                      last->transform().SetLocalRotation(engine::Quaternion::identity());
-                                      last->PlayLastDown();
-                                      GiveMoney(*receiver, last);
-                                      receiver->OrderMoney();
-                                      if (OnlastOneLeave) {
-                                          OnlastOneLeave();
-                                      }
-                                      LightPulse();
-                                  });
-    co_await engine::WaitForTween(flight);
-    if (cleared()) {
-        AbandonTransfer(newStack, own, theirs, sent, last);
-        co_return;
-    }
-    OrderMoney();
+    return Transfer(newStack, Count(), std::move(OnLastOneLeaving), std::move(OnlastOneLeave), true);
 }
 
 engine::Task<void> StackController::TransferMoney(StackController& newStack, int count) {
@@ -172,12 +125,19 @@ engine::Task<void> StackController::TransferMoney(StackController& newStack, int
         throw std::out_of_range("TransferMoney of " + std::to_string(count) + " banknotes from a stack of " +
                                 std::to_string(Count()));
     }
+    return Transfer(newStack, count, {}, {}, false);
+}
+
+engine::Task<void> StackController::Transfer(StackController& newStack, int count,
+                                             engine::Delegate<void()> onLastLeaving,
+                                             engine::Delegate<void()> onLastLanded, bool pulseOnLanding) {
     const unsigned own = _generation;
     const unsigned theirs = newStack._generation;
     const auto cleared = [this, own, &newStack, theirs] {
         return _generation != own || newStack._generation != theirs;
     };
     const float offset = static_cast<float>(newStack.Count()) * Step;
+    // Heights follow the source's full count, so a partial move aims n - count + 1 steps high.
     const int n = Count();
     std::vector<MoneyController*> sent;
     for (int i = count - 1; i >= 1; --i) {
@@ -198,21 +158,32 @@ engine::Task<void> StackController::TransferMoney(StackController& newStack, int
 
     MoneyController* last = _moneyControllers.front();
     last->transform().SetParent(&newStack.transform(), true);
+    if (onLastLeaving) {
+        onLastLeaving();
+    }
     newStack._incoming.push_back(last);
-    engine::Sequence flight =
-        Fly(*last, newStack, offset + static_cast<float>(n) * Step, [this, receiver = &newStack, last] {
-            std::erase(receiver->_incoming, last);
-            last->transform().SetLocalRotation(engine::Quaternion::identity());
-            last->PlayLastDown();
-            GiveMoney(*receiver, last);
-            receiver->OrderMoney();
-        });
+    engine::Sequence flight = Fly(*last, newStack, offset + static_cast<float>(n) * Step,
+                                  [this, receiver = &newStack, last, onLastLanded, pulseOnLanding] {
+                                      std::erase(receiver->_incoming, last);
+                                      last->transform().SetLocalRotation(engine::Quaternion::identity());
+                                      last->PlayLastDown();
+                                      GiveMoney(*receiver, last);
+                                      receiver->OrderMoney();
+                                      if (onLastLanded) {
+                                          onLastLanded();
+                                      }
+                                      if (pulseOnLanding) {
+                                          LightPulse();
+                                      }
+                                  });
     co_await engine::WaitForTween(flight);
     if (cleared()) {
         AbandonTransfer(newStack, own, theirs, sent, last);
         co_return;
     }
-    LightPulse();
+    if (!pulseOnLanding) {
+        LightPulse();
+    }
     OrderMoney();
 }
 

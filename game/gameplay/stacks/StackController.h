@@ -91,6 +91,10 @@ class StackController : public engine::Component {
     void SmoothY();
 
   private:
+    // Both transfers: the lowest count banknotes fly, the bottom one last; the last landing's
+    // pulse comes in its callback (TransferAllMoney) or once the flight has been awaited.
+    engine::Task<void> Transfer(StackController& newStack, int count, engine::Delegate<void()> onLastLeaving,
+                                engine::Delegate<void()> onLastLanded, bool pulseOnLanding);
     engine::Sequence Fly(MoneyController& money, StackController& receiver, float height,
                          std::function<void()> onLanded);
 
