@@ -15,30 +15,20 @@
 #include "game/gameplay/map/GridMapContainer.h"
 #include "game/gameplay/nodes/BasicNode.h"
 
+#include "bench/support/BenchGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class BoardGame {
+class BoardGame : public BenchGame {
   public:
-    BoardGame() : _savedPrefs(engine::PlayerPrefs::Directory()) {
-        engine::Log::SetConsoleEnabled(false);
-        _prefs = std::filesystem::temp_directory_path() / "stackserve-bench-board";
-        std::filesystem::remove_all(_prefs);
-        engine::PlayerPrefs::SetDirectory(_prefs);
-        content::RegisterTemplates();
-        GameInstallerConfig config;
-        config.Managers = {ManagerEnums::DataManager,    ManagerEnums::PoolManager,
-                           ManagerEnums::SettingManager, ManagerEnums::HapticManager,
-                           ManagerEnums::LevelManager,   ManagerEnums::GridManager};
-        engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
-        for (int i = 0; i < 5; ++i) {
-            Tick();
-        }
+    BoardGame()
+        : BenchGame("board",
+                    {ManagerEnums::DataManager, ManagerEnums::PoolManager, ManagerEnums::SettingManager,
+                     ManagerEnums::HapticManager, ManagerEnums::LevelManager, ManagerEnums::GridManager}) {
         grid = GameInstaller::Instance()->SystemLocator().GridManager();
         // The level with the most banknotes, then the most cells.
         const GridMapContainer* maps = engine::Resources::Load<GridMapContainer>("GridMapContainer");
@@ -57,15 +47,6 @@ class BoardGame {
             }
         }
     }
-    ~BoardGame() {
-        engine::PlayerPrefs::SetDirectory(_savedPrefs);
-        std::filesystem::remove_all(_prefs);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    void Tick() {
-        _clock.Advance(kFrame * 1000.0);
-        _app.Tick(kFrame);
-    }
     void Build() {
         grid->InitializeMap(level);
         const Map* map = grid->GetMapData(level);
@@ -79,12 +60,6 @@ class BoardGame {
 
     GridManager* grid = nullptr;
     int level = 1;
-
-  private:
-    std::filesystem::path _savedPrefs;
-    std::filesystem::path _prefs;
-    engine::ManualClock _clock;
-    engine::Application _app{&_clock};
 };
 
 void BM_BuildAndClearLargestBoard(benchmark::State& state) {

@@ -20,6 +20,8 @@
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/stacks/StackController.h"
 
+#include "bench/support/BenchGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,23 +32,11 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class CustomerGame {
+class CustomerGame : public BenchGame {
   public:
-    CustomerGame() : _savedPrefs(engine::PlayerPrefs::Directory()) {
-        engine::Log::SetConsoleEnabled(false);
-        _prefs = std::filesystem::temp_directory_path() / "stackserve-bench-customers";
-        std::filesystem::remove_all(_prefs);
-        engine::PlayerPrefs::SetDirectory(_prefs);
-        content::RegisterTemplates();
-        GameInstallerConfig config;
-        config.Managers = {ManagerEnums::DataManager, ManagerEnums::PoolManager, ManagerEnums::SettingManager,
-                           ManagerEnums::HapticManager};
-        engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
-        for (int i = 0; i < 5; ++i) {
-            Tick();
-        }
+    CustomerGame()
+        : BenchGame("customers", {ManagerEnums::DataManager, ManagerEnums::PoolManager,
+                                  ManagerEnums::SettingManager, ManagerEnums::HapticManager}) {
         deck = content::BuildDeck(true);
         queue = content::BuildCustomerQueue()->GetComponent<CaseManager>();
         // A long order: the customer keeps its place however often its slots fill.
@@ -61,15 +51,6 @@ class CustomerGame {
         for (int i = 0; i < 60; ++i) {
             Tick();
         }
-    }
-    ~CustomerGame() {
-        engine::PlayerPrefs::SetDirectory(_savedPrefs);
-        std::filesystem::remove_all(_prefs);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    void Tick() {
-        _clock.Advance(kFrame * 1000.0);
-        _app.Tick(kFrame);
     }
 
     // Four stacks of 10 on the board's far side, made as a pile makes them (at the origin).
@@ -96,12 +77,6 @@ class CustomerGame {
     DeckController* deck = nullptr;
     CaseManager* queue = nullptr;
     CaseController* customer = nullptr;
-
-  private:
-    std::filesystem::path _savedPrefs;
-    std::filesystem::path _prefs;
-    engine::ManualClock _clock;
-    engine::Application _app{&_clock};
 };
 
 void BM_ThreeMoneySlotsFillingAndADeckSlotReceiving(benchmark::State& state) {

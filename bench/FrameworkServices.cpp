@@ -12,6 +12,8 @@
 #include "game/framework/routines/CoroutineController.h"
 #include "game/gameplay/stacks/MoneyController.h"
 
+#include "bench/support/BenchGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,42 +24,14 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // A headless game with the shipped pools and templates, and only the managers pooled
 // gameplay objects need; stored preferences go to a directory of its own.
-class PoolGame {
+class PoolGame : public BenchGame {
   public:
-    PoolGame() : _savedPrefs(engine::PlayerPrefs::Directory()) {
-        engine::Log::SetConsoleEnabled(false);
-        char pattern[] = "/tmp/stackserve-bench-pool-XXXXXX";
-        _prefs = mkdtemp(pattern);
-        engine::PlayerPrefs::SetDirectory(_prefs);
-        content::RegisterTemplates();
-        GameInstallerConfig config;
-        config.Managers = {ManagerEnums::DataManager, ManagerEnums::PoolManager, ManagerEnums::SettingManager,
-                           ManagerEnums::HapticManager};
-        engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
-        for (int i = 0; i < 10; ++i) {
-            Tick();
-        }
-    }
-    ~PoolGame() {
-        engine::PlayerPrefs::SetDirectory(_savedPrefs);
-        std::filesystem::remove_all(_prefs);
-        engine::Log::SetConsoleEnabled(true);
-    }
+    PoolGame()
+        : BenchGame("pool", {ManagerEnums::DataManager, ManagerEnums::PoolManager,
+                             ManagerEnums::SettingManager, ManagerEnums::HapticManager}) {}
     PoolManager& Pool() { return *GameInstaller::Instance()->SystemLocator().PoolManager(); }
-    void Tick() {
-        _clock.Advance(kFrame * 1000.0);
-        _app.Tick(kFrame);
-    }
-
-  private:
-    std::filesystem::path _savedPrefs;
-    std::filesystem::path _prefs;
-    engine::ManualClock _clock;
-    engine::Application _app{&_clock};
 };
 
 template <typename F> double NanosPerCall(F&& f, int64_t calls) {

@@ -28,6 +28,8 @@
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
 
+#include "bench/support/BenchGame.h"
+
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -42,24 +44,12 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class LevelGame {
+class LevelGame : public BenchGame {
   public:
-    LevelGame() : _savedPrefs(engine::PlayerPrefs::Directory()) {
-        engine::Log::SetConsoleEnabled(false);
-        char pattern[] = "/tmp/stackserve-bench-levels-XXXXXX";
-        _prefs = mkdtemp(pattern);
-        engine::PlayerPrefs::SetDirectory(_prefs);
-        content::RegisterTemplates();
-        GameInstallerConfig config;
-        config.Managers = {ManagerEnums::DataManager,    ManagerEnums::PoolManager,
-                           ManagerEnums::SettingManager, ManagerEnums::HapticManager,
-                           ManagerEnums::LevelManager,   ManagerEnums::GridManager};
-        engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
-        for (int i = 0; i < 10; ++i) {
-            Tick();
-        }
+    LevelGame()
+        : BenchGame("levels",
+                    {ManagerEnums::DataManager, ManagerEnums::PoolManager, ManagerEnums::SettingManager,
+                     ManagerEnums::HapticManager, ManagerEnums::LevelManager, ManagerEnums::GridManager}) {
         _deck = content::BuildDeck(true);
         content::BuildCustomerQueue();
         Bus().Subscribe<Events::LevelEndEvent>(engine::Delegate<void(const Events::LevelEndEvent&)>(
@@ -69,11 +59,6 @@ class LevelGame {
             throw std::runtime_error("tests/data/winning_taps.json cannot be read");
         }
         _taps = nlohmann::json::parse(file);
-    }
-    ~LevelGame() {
-        engine::PlayerPrefs::SetDirectory(_savedPrefs);
-        std::filesystem::remove_all(_prefs);
-        engine::Log::SetConsoleEnabled(true);
     }
 
     static size_t Levels() {
@@ -126,7 +111,7 @@ class LevelGame {
         }
     }
     bool Settled() {
-        return engine::TweenManager::Current().ActiveCount() == 0 && _app.tasks().PendingCount() == 0 &&
+        return engine::TweenManager::Current().ActiveCount() == 0 && app().tasks().PendingCount() == 0 &&
                OrderTracker::IsBusReady();
     }
     template <typename F> bool StepUntil(F condition, int limit) {
@@ -139,15 +124,7 @@ class LevelGame {
         }
         return condition();
     }
-    void Tick() {
-        _clock.Advance(kFrame * 1000.0);
-        _app.Tick(kFrame);
-    }
 
-    std::filesystem::path _savedPrefs;
-    std::filesystem::path _prefs;
-    engine::ManualClock _clock;
-    engine::Application _app{&_clock};
     DeckController* _deck = nullptr;
     nlohmann::json _taps;
     std::optional<bool> _won;
@@ -170,7 +147,7 @@ void BM_EveryLevelByItsWinningPresses(benchmark::State& state) {
                 state.SkipWithError(("level " + std::to_string(level) + " was not won").c_str());
                 return;
             }
-            const double seconds = frames * static_cast<double>(kFrame);
+            const double seconds = frames * static_cast<double>(BenchGame::Frame);
             simulated += seconds;
             wall += spent;
             const double rate = seconds / spent;

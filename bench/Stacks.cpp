@@ -10,6 +10,8 @@
 #include "game/framework/pool/PoolManager.h"
 #include "game/gameplay/stacks/StackController.h"
 
+#include "bench/support/BenchGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,23 +19,11 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class StackGame {
+class StackGame : public BenchGame {
   public:
-    StackGame() : _savedPrefs(engine::PlayerPrefs::Directory()) {
-        engine::Log::SetConsoleEnabled(false);
-        _prefs = std::filesystem::temp_directory_path() / "stackserve-bench-stacks";
-        std::filesystem::remove_all(_prefs);
-        engine::PlayerPrefs::SetDirectory(_prefs);
-        content::RegisterTemplates();
-        GameInstallerConfig config;
-        config.Managers = {ManagerEnums::DataManager, ManagerEnums::PoolManager, ManagerEnums::SettingManager,
-                           ManagerEnums::HapticManager};
-        engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
-        for (int i = 0; i < 5; ++i) {
-            Tick();
-        }
+    StackGame()
+        : BenchGame("stacks", {ManagerEnums::DataManager, ManagerEnums::PoolManager,
+                               ManagerEnums::SettingManager, ManagerEnums::HapticManager}) {
         PoolManager& pool = *GameInstaller::Instance()->SystemLocator().PoolManager();
         from = pool.Instantiate<StackController>("Stack");
         to = pool.Instantiate<StackController>("Stack");
@@ -42,24 +32,9 @@ class StackGame {
         to->transform().SetPosition({4, 0, 2});
         Tick();
     }
-    ~StackGame() {
-        engine::PlayerPrefs::SetDirectory(_savedPrefs);
-        std::filesystem::remove_all(_prefs);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    void Tick() {
-        _clock.Advance(kFrame * 1000.0);
-        _app.Tick(kFrame);
-    }
 
     StackController* from = nullptr;
     StackController* to = nullptr;
-
-  private:
-    std::filesystem::path _savedPrefs;
-    std::filesystem::path _prefs;
-    engine::ManualClock _clock;
-    engine::Application _app{&_clock};
 };
 
 void BM_TransferAllMoneyOfTen(benchmark::State& state) {

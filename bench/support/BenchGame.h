@@ -1,0 +1,56 @@
+#pragma once
+// A headless game for the benchmarks: a manual clock stepped 1/60 s a frame, the shipped
+// templates, stored preferences in a scratch folder of its own, and an installer with the
+// given managers, stepped until they have started. The console log is off while it lives.
+#include "content/Templates.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Clock.h"
+#include "game/framework/installer/GameInstaller.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class BenchGame {
+  public:
+    static constexpr float Frame = 1.0f / 60.0f;
+
+    BenchGame(const std::string& name, std::vector<ManagerEnums> managers)
+        : _savedPrefs(engine::PlayerPrefs::Directory()) {
+        engine::Log::SetConsoleEnabled(false);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("stackserve-bench-" + name + "-XXXXXX"));
+        _prefs = mkdtemp(pattern.data());
+        engine::PlayerPrefs::SetDirectory(_prefs);
+        content::RegisterTemplates();
+        GameInstallerConfig config;
+        config.Managers = std::move(managers);
+        engine::GameObject::Create("GameInstaller")->AddComponent<GameInstaller>(config);
+        for (int i = 0; i < 10; ++i) {
+            Tick();
+        }
+    }
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+    ~BenchGame() {
+        engine::PlayerPrefs::SetDirectory(_savedPrefs);
+        std::filesystem::remove_all(_prefs);
+        engine::Log::SetConsoleEnabled(true);
+    }
+
+    void Tick() {
+        _clock.Advance(Frame * 1000.0);
+        _app.Tick(Frame);
+    }
+    engine::Application& app() { return _app; }
+
+  private:
+    std::filesystem::path _savedPrefs;
+    std::filesystem::path _prefs;
+    engine::ManualClock _clock;
+    engine::Application _app{&_clock};
+};
