@@ -1,9 +1,8 @@
 // Every shipped data asset missing, unreadable or of the wrong shape, through a real
 // headless start-up of the main scene: never a crash, one error naming the file, and where
 // start-up then holds, one error naming what is missing and what waits for it.
-#include "HeadlessFixture.h"
+#include "CopiedAssetsFixture.h"
 #include "content/MainScene.h"
-#include "engine/math/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 
@@ -12,8 +11,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
-#include <stdlib.h>
 #include <string>
 
 namespace {
@@ -47,30 +44,10 @@ std::string FaultName(Fault fault) {
     return "";
 }
 
-class AssetFaults : public testing_support::HeadlessFixture, public ::testing::WithParamInterface<AssetCase> {
+class AssetFaults : public testing_support::CopiedAssetsFixture,
+                    public ::testing::WithParamInterface<AssetCase> {
   protected:
-    AssetFaults() : savedPrefs(engine::PlayerPrefs::Directory()), savedRoot(engine::Resources::Root()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "stackserve-asset-faults-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("no temporary directory at " + pattern);
-        }
-        dir = pattern;
-        std::filesystem::copy(savedRoot, dir / "Resources", std::filesystem::copy_options::recursive);
-        engine::Resources::SetRoot(dir / "Resources");
-        engine::PlayerPrefs::SetDirectory(dir / "prefs");
-        engine::Random::InitState(1);
-    }
-    ~AssetFaults() override {
-        app.reset();
-        engine::PlayerPrefs::SetDirectory(savedPrefs);
-        engine::Resources::SetRoot(savedRoot);
-        std::filesystem::remove_all(dir);
-    }
-
-    std::filesystem::path savedPrefs;
-    std::filesystem::path savedRoot;
-    std::filesystem::path dir;
+    AssetFaults() : CopiedAssetsFixture("asset-faults") {}
 };
 
 TEST_P(AssetFaults, StartUpSurvivesAndNamesTheFile) {

@@ -1,9 +1,8 @@
 // Level progress through a real headless start-up of the main scene with every manager of
 // the shipped configuration: the first-start write, a stored level, the level record
 // choice, and a missing level container.
-#include "HeadlessFixture.h"
+#include "CopiedAssetsFixture.h"
 #include "content/MainScene.h"
-#include "engine/math/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -21,8 +20,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
-#include <stdlib.h>
 #include <string>
 
 namespace {
@@ -31,32 +28,9 @@ using engine::LogLevel;
 
 constexpr const char* ReadyLine = "All Managers are ready!";
 
-class LevelProgress : public testing_support::HeadlessFixture {
+class LevelProgress : public testing_support::CopiedAssetsFixture {
   protected:
-    // A copy of the shipped assets, so a test can change one; stored preferences of its own.
-    LevelProgress() : savedPrefs(engine::PlayerPrefs::Directory()), savedRoot(engine::Resources::Root()) {
-        // One directory per test: ctest runs the tests of a binary side by side.
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "stackserve-level-progress-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("no temporary directory at " + pattern);
-        }
-        dir = pattern;
-        std::filesystem::copy(savedRoot, dir / "Resources", std::filesystem::copy_options::recursive);
-        engine::Resources::SetRoot(dir / "Resources");
-        engine::PlayerPrefs::SetDirectory(dir / "prefs");
-        engine::Random::InitState(1);
-    }
-    ~LevelProgress() override {
-        app.reset();
-        engine::PlayerPrefs::SetDirectory(savedPrefs);
-        engine::Resources::SetRoot(savedRoot);
-        std::filesystem::remove_all(dir);
-    }
-
-    void WriteAsset(const std::string& name, const std::string& text) {
-        std::ofstream(dir / "Resources" / (name + ".json")) << text;
-    }
+    LevelProgress() : CopiedAssetsFixture("level-progress") {}
 
     void StoreLevel(std::uint64_t level) {
         GameData data;
@@ -92,10 +66,6 @@ class LevelProgress : public testing_support::HeadlessFixture {
     }
 
     LevelManager* Levels() const { return GameInstaller::Instance()->SystemLocator().LevelManager(); }
-
-    std::filesystem::path savedPrefs;
-    std::filesystem::path savedRoot;
-    std::filesystem::path dir;
 };
 
 TEST_F(LevelProgress, FirstStartStoresLevelOneInOneDocumentAndTheShippedStartUpCompletes) {
