@@ -6,9 +6,9 @@
 #include "game/framework/events/Events.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/SystemLocator.h"
+#include "game/gameplay/grid/GridManager.h"
 #include "game/gameplay/level/LevelEvents.h"
 #include "game/gameplay/level/LevelManager.h"
-#include "game/ui/screens/GridMapRequest.h"
 #include "game/ui/screens/LevelEndData.h"
 #include "game/ui/uisystem/UIManager.h"
 #include "game/ui/uisystem/UITypes.h"
@@ -22,6 +22,15 @@ using LevelEndHandler = engine::Delegate<void(const Events::LevelEndEvent&)>;
 
 std::int32_t CurrentLevel() {
     return GameInstaller::Instance()->SystemLocator().LevelManager()->CurrentLevelIndex();
+}
+
+// The overlay asks the grid for the current level's map on a start and a restart and drops
+// the answer, so a game without a board has nothing to ask.
+void RequestGridMap(std::int32_t level) {
+    GameInstaller* installer = GameInstaller::Instance();
+    if (installer->ManagerDictionary.ContainsKey(ManagerEnums::GridManager)) {
+        installer->SystemLocator().GridManager()->GetMapData(level);
+    }
 }
 } // namespace
 
