@@ -25,14 +25,6 @@ namespace {
 
 class SdlCustomer : public testing_support::SdlFixture {
   protected:
-    PixelBuffer Frame(const std::string& name) {
-        Step();
-        backend->DrawFrame();
-        if (const char* dir = std::getenv("STACKSERVE_SHOTS")) {
-            backend->SaveScreenshot((std::filesystem::path(dir) / (name + ".png")).string());
-        }
-        return backend->ReadPixels();
-    }
 };
 
 // How many pixels of the frame are within a few steps of the colour, lit or shaded.

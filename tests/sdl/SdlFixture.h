@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace testing_support {
 
@@ -44,6 +46,17 @@ class SdlFixture : public ::testing::Test {
     void Step(float dt = 1.0f / 60.0f) {
         clock.Advance(dt * 1000.0);
         app->Tick(dt);
+    }
+
+    // Steps a frame, draws it and reads it back; with STACKSERVE_SHOTS=DIR set it is also
+    // saved there as NAME.png, for a look.
+    engine::PixelBuffer Frame(const std::string& name) {
+        Step();
+        backend->DrawFrame();
+        if (const char* dir = std::getenv("STACKSERVE_SHOTS")) {
+            backend->SaveScreenshot((std::filesystem::path(dir) / (name + ".png")).string());
+        }
+        return backend->ReadPixels();
     }
 
     engine::ManualClock clock;

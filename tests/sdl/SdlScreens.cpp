@@ -22,14 +22,6 @@ using engine::Rgba8;
 
 class SdlScreens : public testing_support::ScreensGame<testing_support::SdlFixture> {
   protected:
-    PixelBuffer Frame(const std::string& name) {
-        Step();
-        backend->DrawFrame();
-        if (const char* dir = std::getenv("STACKSERVE_SHOTS")) {
-            backend->SaveScreenshot((std::filesystem::path(dir) / (name + ".png")).string());
-        }
-        return backend->ReadPixels();
-    }
     // The pixel at a reference point of the 1080 x 1920 layout (origin bottom-left).
     static Rgba8 At(const PixelBuffer& frame, float x, float y) {
         const float scale = static_cast<float>(frame.width) / 1080.0f;

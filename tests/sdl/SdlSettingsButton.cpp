@@ -37,15 +37,6 @@ class SdlSettingsButton : public testing_support::SdlFixture,
         std::filesystem::remove_all(prefs);
     }
 
-    PixelBuffer Frame(const std::string& name) {
-        Step();
-        backend->DrawFrame();
-        if (const char* dir = std::getenv("STACKSERVE_SHOTS")) {
-            backend->SaveScreenshot((std::filesystem::path(dir) / (name + ".png")).string());
-        }
-        return backend->ReadPixels();
-    }
-
     std::filesystem::path savedPrefs, prefs;
 };
 
