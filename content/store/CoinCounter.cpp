@@ -34,7 +34,7 @@ engine::GameObject* AddCoinCounter(engine::Transform& parent, engine::Vector2 co
 
     engine::GameObject* amount = ui::Anchored("Amount", root->transform(), {1, 0.5f}, {-24, 0}, {230, 100});
     auto* text = amount->AddComponent<engine::Text>();
-    text->SetFontSize(50);
+    text->SetFontSize(44);
     text->SetAlignment(engine::TextAnchor::MiddleRight);
     text->SetText("0 $");
 

@@ -130,6 +130,7 @@ void BuildBanner(GameObject& root, ProductBlockType type) {
     title->rectTransform()->SetSizeDelta({-80, -20});
     banner->_title = title->AddComponent<engine::Text>();
     banner->_title->SetFontSize(68);
+    banner->_title->SetBold(true);
     banner->_title->SetAlignment(engine::TextAnchor::MiddleLeft);
     GameObject* description = ui::Stretched("Description", root.transform());
     description->rectTransform()->SetAnchors({0, 0}, {1, 0.45f});
@@ -150,6 +151,7 @@ void BuildProduct(GameObject& root) {
     view->Icon = iconObject->AddComponent<engine::Image>();
     view->NameText = Label("Name", root.transform(), {0, 1}, {215, -36}, {460, 80}, 48, InkColor,
                            engine::TextAnchor::MiddleLeft);
+    view->NameText->SetBold(true);
     view->DescriptionText = Label("Description", root.transform(), {0, 1}, {215, -124}, {460, 110}, 36,
                                   MutedInk, engine::TextAnchor::UpperLeft);
     engine::Button* buy =
@@ -159,6 +161,7 @@ void BuildProduct(GameObject& root) {
     price->rectTransform()->SetSizeDelta({-30, 0});
     view->PriceText = price->AddComponent<engine::Text>();
     view->PriceText->SetFontSize(46);
+    view->PriceText->SetBold(true);
     view->PriceText->SetAlignment(engine::TextAnchor::MiddleCenter);
 }
 
@@ -190,15 +193,17 @@ void BuildPanel(GameObject& root) {
     auto* headerImage = header->AddComponent<engine::Image>();
     headerImage->SetColor(HeaderColor);
     headerImage->SetRaycastTarget(true);
-    Label("Title", header->transform(), {0.5f, 0.5f}, {90, 0}, {340, 120}, 76, Color::white(),
-          engine::TextAnchor::MiddleCenter)
-        ->SetText("Store");
+    engine::Text* title = Label("Title", header->transform(), {0.5f, 0.5f}, {90, 0}, {340, 120}, 76,
+                                Color::white(), engine::TextAnchor::MiddleCenter);
+    title->SetText("Store");
+    title->SetBold(true);
     AddCoinCounter(header->transform(), {0, 0.5f}, {30, 0}, false);
     engine::Button* close =
         RoundButton("Close", header->transform(), {1, 0.5f}, {-30, 6}, {160, 150}, CloseColor, CloseEdge);
-    Label("Label", close->transform(), {0.5f, 0.5f}, {0, 0}, {160, 150}, 72, Color::white(),
-          engine::TextAnchor::MiddleCenter)
-        ->SetText("X");
+    engine::Text* cross = Label("Label", close->transform(), {0.5f, 0.5f}, {0, 0}, {160, 150}, 72,
+                                Color::white(), engine::TextAnchor::MiddleCenter);
+    cross->SetText("X");
+    cross->SetBold(true);
     panel->closeButton = close;
 }
 

@@ -33,6 +33,7 @@ template <typename Kind> Kind* Message(engine::GameObject& root, const std::stri
     label->rectTransform()->SetSizeDelta({-60, -20});
     auto* text = label->AddComponent<engine::Text>();
     text->SetFontSize(60);
+    text->SetBold(true);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     auto* kind = root.AddComponent<Kind>();
     kind->poolId = poolId;
