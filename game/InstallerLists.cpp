@@ -1,5 +1,6 @@
 // The composition root for the installer's store lists: reads each entry's type and makes
 // the configuration asset its class name gives.
+#include "engine/resources/AssetValues.h"
 #include "game/framework/installer/GameInstallerConfig.h"
 #include "game/store/givers/BasicCurrencyGiver.h"
 #include "game/store/givers/ProductBlockTypeGiverTuple.h"
@@ -30,8 +31,8 @@ template <DescribedEnum E> E ReadType(const nlohmann::json& value, const std::st
         throw std::invalid_argument(what + ": \"" + value.get<std::string>() + "\" is not a member of " +
                                     std::string(EnumTraits<E>::Name));
     }
-    if (value.is_number_integer()) {
-        return static_cast<E>(value.get<std::int32_t>());
+    if (value.is_number()) {
+        return static_cast<E>(engine::AssetInt32(value, what));
     }
     throw std::invalid_argument(what + ": " + value.dump() + " is not a member name or number");
 }

@@ -9,6 +9,7 @@
 #include "game/store/payers/PayerService.h"
 #include "game/store/payers/PriceTypeGiverTuple.h"
 #include "game/store/product/CurrencyExtension.h"
+#include "game/store/product/ProductCollection.h"
 #include "game/store/requirements/RequirementService.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,29 @@ TEST(Catalogue, CurrencyNamesAndTheEditorChoiceList) {
               (Choices{{"None", ProductBlockSubType::None},
                        {"None", ProductBlockSubType::None},
                        {"None", ProductBlockSubType::None}}));
+}
+
+// A number too large for its member is refused with the member named, never cast (which is
+// undefined behaviour, and what a fuzzer found).
+TEST(Catalogue, NumbersOutOfRangeAreRefusedWithTheirMember) {
+    struct Row {
+        const char* product;
+        const char* member;
+    };
+    for (const Row& row : {Row{R"({"id": "a", "availableCount": 4e54})", "availableCount"},
+                           Row{R"({"id": "a", "priceBlock": {"Amount": 1e300}})", "Amount"},
+                           Row{R"({"id": "a", "priceType": 1e20})", "priceType"},
+                           Row{R"({"id": "a", "productType": -1e40})", "productType"}}) {
+        SCOPED_TRACE(row.product);
+        const auto json = nlohmann::json::parse(
+            std::string(R"({"ProductCollections": [{"ListOfProductBlocks": [)") + row.product + "]}]}");
+        try {
+            json.get<ProductCollection>();
+            ADD_FAILURE() << "read without an error";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(row.member), std::string::npos) << e.what();
+        }
+    }
 }
 
 // The shipped catalogue: categories of distinct types, only currency contents, icons registered.

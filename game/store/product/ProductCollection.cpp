@@ -1,10 +1,12 @@
 #include "game/store/product/ProductCollection.h"
 
+#include "engine/resources/AssetValues.h"
 #include "game/framework/utilities/CategoryExtensions.h"
 
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -18,7 +20,7 @@ template <DescribedEnum E> E ReadEnum(const nlohmann::json& value, const char* f
         throw std::invalid_argument(std::string(field) + ": \"" + value.get<std::string>() +
                                     "\" is not a member of " + std::string(EnumTraits<E>::Name));
     }
-    return static_cast<E>(value.get<std::int32_t>());
+    return static_cast<E>(engine::AssetInt32(value, field));
 }
 
 template <DescribedEnum E> void Read(const nlohmann::json& json, const char* field, E& out) {
@@ -27,9 +29,18 @@ template <DescribedEnum E> void Read(const nlohmann::json& json, const char* fie
     }
 }
 
+// Numbers go through the checked reads: a cast of an out-of-range JSON number is undefined.
 template <typename T> void Read(const nlohmann::json& json, const char* field, T& out) {
     if (auto it = json.find(field); it != json.end()) {
-        it->get_to(out);
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+            out = engine::AssetInt32(*it, field);
+        } else if constexpr (std::is_same_v<T, float>) {
+            out = engine::AssetFloat(*it, field);
+        } else {
+            static_assert(!std::is_arithmetic_v<T> || std::is_same_v<T, bool>,
+                          "read numbers through a checked read");
+            it->get_to(out);
+        }
     }
 }
 
@@ -44,7 +55,7 @@ services::ProductType ReadProductType(const nlohmann::json& value) {
         throw std::invalid_argument("productType: \"" + value.get<std::string>() +
                                     "\" is not Consumable, NonConsumable or Subscription");
     }
-    return static_cast<services::ProductType>(value.get<std::int32_t>());
+    return static_cast<services::ProductType>(engine::AssetInt32(value, "productType"));
 }
 
 } // namespace
