@@ -17,6 +17,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -202,18 +203,24 @@ struct SdlBackend::Impl {
 SdlBackend::SdlBackend(Clock& clock, SdlOptions options)
     : _impl(std::make_unique<Impl>(clock, std::move(options))) {
     Impl& s = *_impl;
-    if (s.options.software) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        // Keep the window surface plain memory too: otherwise SDL loads a GL driver just to
-        // show it, which also leaks under the sanitizers.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         s.error = std::string("SDL video did not start: ") + SDL_GetError();
         Log::Error(s.error);
         return;
     }
     s.videoStarted = true;
+    // Offscreen there is no display to accelerate: a GL renderer there only adds the
+    // driver's own memory, which grows with every frame drawn.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "offscreen") {
+        s.options.software = true;
+    }
+    if (s.options.software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Keep the window surface plain memory too: otherwise SDL loads a GL driver just to
+        // show it, which also leaks under the sanitizers.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (s.options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

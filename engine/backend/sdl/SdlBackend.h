@@ -22,7 +22,8 @@ struct SdlOptions {
     std::string title = "stackserve";
     // No window on screen (tests, benchmarks).
     bool hidden = false;
-    // The software renderer, whatever the platform offers.
+    // The software renderer, whatever the platform offers (always under the offscreen video
+    // driver).
     bool software = false;
     bool vsync = true;
     // A frame never reports more than this many seconds, however long it took.
