@@ -184,7 +184,7 @@ void SdlEveryScreenOverAPlaythrough(benchmark::State& state) {
                 }
                 game.PlayLevel(level);
                 game.Steps(120);
-                game.TapButton("Continue");
+                game.Continue();
             }
             game.Steps(30);
         } catch (const std::exception& e) {

@@ -33,6 +33,7 @@
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
 #include "game/store/storescreen/StorePanel.h"
+#include "game/ui/screens/LevelEndPanel.h"
 #include "game/ui/uisystem/BasicUIProvider.h"
 #include "game/ui/uisystem/UIBase.h"
 #include "game/ui/uisystem/UIManager.h"
@@ -176,8 +177,14 @@ class PlayedGame {
         if (!_won.value_or(false)) {
             throw std::runtime_error("level " + std::to_string(level) + " was not won");
         }
-        if (!StepUntil([&] { return ButtonPoint("Continue").has_value(); }, 600)) {
+        if (!StepUntil([&] { return Shown(UITypes::LevelEndPanel); }, 600) ||
+            !StepUntil([&] { return ButtonPoint("Continue").has_value(); }, 600)) {
             throw std::runtime_error("no Continue button after level " + std::to_string(level));
+        }
+        if (!_levelEnd && Shown(UITypes::LevelEndPanel)) {
+            auto* provider = static_cast<BasicUIProvider*>(Locator().UIManager()->UIProvider());
+            _levelEnd = dynamic_cast<LevelEndPanel*>(
+                provider->BusyUIBases().at(std::string(UITypes::LevelEndPanel)).front());
         }
     }
     // The winning presses [from, to) of the level.
@@ -193,8 +200,17 @@ class PlayedGame {
                 throw std::runtime_error("level " + std::to_string(level) + " never settled");
             }
             const auto& cell = taps.at(static_cast<size_t>(i));
+            // A guided press completes its tutorial step, which saves.
+            saving = level == 1 && i < 3 && Shown(UITypes::TutorialBlocker);
             TapCell(cell.at(0).get<int>(), cell.at(1).get<int>());
+            saving = false;
         }
+    }
+    // The level-end screen's next-level press, which saves the progress.
+    void Continue() {
+        saving = true;
+        TapButton("Continue");
+        saving = false;
     }
     int Presses(int level) const { return static_cast<int>(_taps.at(std::to_string(level)).size()); }
     int ShippedLevels() const { return static_cast<int>(_taps.size()); }
@@ -234,6 +250,8 @@ class PlayedGame {
     }
 
     std::function<void(Screen)> onFrame;
+    // Set while the frames of a press that saves run.
+    bool saving = false;
     // Frames the player looks at each tutorial step before pressing.
     int tutorialFrames = 30;
     double lastFrameMs = 0;
@@ -272,12 +290,14 @@ class PlayedGame {
         return std::nullopt;
     }
     InGameController* Flow() {
-        for (const auto& object : engine::Scene::Active()->objects()) {
-            if (auto* flow = object->GetComponent<InGameController>()) {
-                return flow;
+        if (!_flow) {
+            for (const auto& object : engine::Scene::Active()->objects()) {
+                if (auto* flow = object->GetComponent<InGameController>()) {
+                    _flow = flow;
+                }
             }
         }
-        return nullptr;
+        return _flow;
     }
     bool MoneyMoving() {
         InGameController* flow = Flow();
@@ -291,11 +311,18 @@ class PlayedGame {
         }
         return false;
     }
-    // No money in flight, no wait pending, the front customer at the counter. Endless
-    // tweens (the tutorial's hand, a level-end glow) may run, so tweens are not waited for.
+    // No money in flight, no wait pending, no tween running, the front customer at the
+    // counter. Endless tweens are let be: the tutorial's hand for as long as its step runs,
+    // and the level-end glow once it has started (it may be kept after its screen hides).
     bool Settled() {
-        return OrderTracker::IsLevelEnd() ||
-               (OrderTracker::IsBusReady() && _app->tasks().PendingCount() == 0 && !MoneyMoving());
+        if (OrderTracker::IsLevelEnd()) {
+            return true;
+        }
+        const size_t endless = _levelEnd && _levelEnd->glowTurning() ? 1 : 0;
+        return OrderTracker::IsBusReady() && _app->tasks().PendingCount() == 0 &&
+               (engine::TweenManager::Current().ActiveCount() <= endless ||
+                Shown(UITypes::TutorialBlocker)) &&
+               !MoneyMoving();
     }
 
     std::filesystem::path _savedPrefs;
@@ -305,4 +332,7 @@ class PlayedGame {
     nlohmann::json _taps;
     std::optional<bool> _won;
     TimePoint _drawStart{};
+    InGameController* _flow = nullptr;
+    // The level-end screen, pooled once shown.
+    LevelEndPanel* _levelEnd = nullptr;
 };
