@@ -91,6 +91,39 @@ TEST_F(SdlRendering, NearerBoxWinsWhateverTheOrderTheyWereMade) {
     EXPECT_EQ(red.b, 0);
 }
 
+// Parts of several colours appended into one mesh draw as the parts do, each renderer
+// of its own; the renderer's colour tints every part.
+TEST_F(SdlRendering, OneMeshOfColouredPartsDrawsAsItsPartsInSeparateRenderers) {
+    auto part = [](Vector3 centre, Color color) {
+        auto m = Mesh::Box();
+        for (Vector3& v : m->vertices) {
+            v = v * 1.5f + centre;
+        }
+        m->color = color;
+        return m;
+    };
+    const auto left = part({-1.2f, 0, 0}, Color::red());
+    const auto right = part({1.2f, 0.4f, -1}, Color::FromBytes(40, 200, 90));
+    const Color tint = Color::FromBytes(255, 255, 128);
+    GameObject* apart = GameObject::Create("Apart");
+    apart->AddComponent<MeshRenderer>(left, tint);
+    apart->AddComponent<MeshRenderer>(right, tint);
+    const PixelBuffer separate = Frame();
+    apart->SetActive(false);
+
+    auto whole = std::make_shared<Mesh>();
+    whole->Append(*left);
+    whole->Append(*right);
+    ASSERT_EQ(whole->triangleColors.size(), whole->triangles.size() / 3);
+    GameObject::Create("Whole")->AddComponent<MeshRenderer>(whole, tint);
+    const PixelBuffer merged = Frame();
+    EXPECT_TRUE(merged.rgba == separate.rgba) << "the merged mesh draws other pixels";
+    const Vector2 at = Pixel(camera, {-1.2f, 0, -0.75f});
+    const Rgba8 p = merged.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_GT(p.r, 100);
+    EXPECT_EQ(p.g, 0);
+}
+
 TEST_F(SdlRendering, BoxCrossingTheNearPlaneIsClippedNotDropped) {
     // The camera stands inside this floor slab's extent: its near part lies behind the camera.
     GameObject* floor = GameObject::Create("Floor");

@@ -120,6 +120,7 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
         }
         nearest = std::max(nearest, nearZ);
         const Color base = r->drawnColor();
+        const bool coloured = !mesh->triangleColors.empty();
         const auto& tris = mesh->triangles;
         for (size_t i = 0; i + 2 < tris.size(); i += 3) {
             Vector3 a = _view[static_cast<size_t>(tris[i])];
@@ -134,7 +135,8 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
                 continue;
             }
             float light = kAmbient + kDiffuse * std::max(0.0f, Vector3::Dot(n.normalized(), toLight));
-            SDL_Color color{Byte(base.r * light), Byte(base.g * light), Byte(base.b * light), Byte(base.a)};
+            const Color own = coloured ? r->color * mesh->TriangleColor(i / 3) : base;
+            SDL_Color color{Byte(own.r * light), Byte(own.g * light), Byte(own.b * light), Byte(own.a)};
             // A big triangle would cover or hide what stands on it; split it evenly into pieces
             // small for the object's distance. The two halves of a face split alike, so no cracks.
             float longest =
