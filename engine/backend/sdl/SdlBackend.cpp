@@ -346,8 +346,12 @@ void SdlBackend::DrawFrame() {
     SDL_RenderClear(s.renderer);
     Vector2 size = s.OutputSize();
     if (s.app) {
-        s.meshes.Draw(*s.app, s.renderer, static_cast<int>(size.x), static_cast<int>(size.y));
-        s.canvas->Draw(*s.app, static_cast<int>(size.x), static_cast<int>(size.y));
+        const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+        // The scene under an opaque full-screen screen would never show.
+        if (!s.canvas->Prepare(*s.app, w, h)) {
+            s.meshes.Draw(*s.app, s.renderer, w, h);
+        }
+        s.canvas->Draw();
     }
 }
 

@@ -52,7 +52,8 @@ class SdlBackend final : public Backend {
 
     // Feeds pending window, mouse, touch and key events to the application (its Input hook).
     void PollEvents();
-    // Draws the scene and the canvases into the back buffer (its Render hook, before Present).
+    // Draws the scene and the canvases into the back buffer (its Render hook, before Present);
+    // the scene not when an opaque full-screen picture covers it.
     void DrawFrame();
     void Present();
 

@@ -360,20 +360,59 @@ void SdlCanvasPainter::Begin(SDL_Color c) {
     }
 }
 
-void SdlCanvasPainter::Draw(Application& app, int, int height) {
+bool SdlCanvasPainter::Covers(const Graphic& g, int width, int height) const {
+    const auto* image = dynamic_cast<const Image*>(&g);
+    RectTransform* rt = image ? image->rectTransform() : nullptr;
+    if (!rt || image->DisplayColor().a < 1.0f) {
+        return false;
+    }
+    // A plain rectangle whose fill (and outline, if any) is opaque.
+    const Sprite* sprite = image->sprite();
+    if (sprite) {
+        const bool lined = sprite->outlineWidth() > 0.0f;
+        if (sprite->shape() != SpriteShape::Rectangle || sprite->fillColor().a < 1.0f ||
+            (lined && sprite->outlineColor().a < 1.0f)) {
+            return false;
+        }
+    }
+    const Matrix4x4 m = rt->localToWorldMatrix();
+    if (m(0, 1) != 0.0f || m(1, 0) != 0.0f) {
+        return false;
+    }
+    const Rect r = rt->rect();
+    const Vector3 a = m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0});
+    const Vector3 b = m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0});
+    // Every pixel centre of the screen inside it.
+    return std::min(a.x, b.x) <= 0.5f && std::max(a.x, b.x) >= static_cast<float>(width) - 0.5f &&
+           std::min(a.y, b.y) <= 0.5f && std::max(a.y, b.y) >= static_cast<float>(height) - 0.5f;
+}
+
+bool SdlCanvasPainter::Prepare(Application& app, int width, int height) {
     _height = static_cast<float>(height);
-    std::vector<Graphic*> graphics;
+    _graphics.clear();
     for (Canvas* canvas : UISystem::Of(app.services()).SortedCanvases()) {
-        graphics.clear();
-        UISystem::CollectGraphics(*canvas, graphics);
-        for (Graphic* g : graphics) {
-            if (auto* image = dynamic_cast<Image*>(g)) {
-                DrawImage(*image);
-            } else if (auto* cover = dynamic_cast<HoleCover*>(g)) {
-                DrawCover(*cover);
-            } else if (auto* text = dynamic_cast<Text*>(g)) {
-                DrawText(*text);
-            }
+        UISystem::CollectGraphics(*canvas, _graphics);
+    }
+    // What lies under the last opaque full-screen picture is never seen: it is not drawn.
+    _first = 0;
+    for (size_t i = _graphics.size(); i-- > 0;) {
+        if (Covers(*_graphics[i], width, height)) {
+            _first = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void SdlCanvasPainter::Draw() {
+    for (size_t i = _first; i < _graphics.size(); ++i) {
+        Graphic* g = _graphics[i];
+        if (auto* image = dynamic_cast<Image*>(g)) {
+            DrawImage(*image);
+        } else if (auto* cover = dynamic_cast<HoleCover*>(g)) {
+            DrawCover(*cover);
+        } else if (auto* text = dynamic_cast<Text*>(g)) {
+            DrawText(*text);
         }
     }
     Flush();

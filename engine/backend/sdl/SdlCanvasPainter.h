@@ -2,7 +2,8 @@
 // Draws the canvases of the UI system over the scene, lowest sorting order first: images
 // (rectangles, rounded rectangles and circles with outlines, through each element's full
 // transform: pixel rows when upright, triangles when turned), hole covers (pixel rows
-// around the hole) and texts through SdlText, rendered at their size on the screen.
+// around the hole) and texts through SdlText, rendered at their size on the screen. What an
+// opaque full-screen picture covers is not drawn.
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -15,6 +16,7 @@
 namespace engine {
 
 class Application;
+class Graphic;
 class HoleCover;
 class Image;
 class Sprite;
@@ -24,10 +26,15 @@ class SdlCanvasPainter {
   public:
     explicit SdlCanvasPainter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
 
-    void Draw(Application& app, int width, int height);
+    // Gathers this frame's graphics; true when an opaque picture covers the whole screen,
+    // so that nothing drawn before the canvases would be seen.
+    bool Prepare(Application& app, int width, int height);
+    // Draws what Prepare gathered, from the last full-screen cover on.
+    void Draw();
     SdlText& text() { return _text; }
 
   private:
+    bool Covers(const Graphic& g, int width, int height) const;
     void DrawImage(const Image& image);
     void DrawCover(const HoleCover& cover);
     void DrawText(const Text& text);
@@ -56,6 +63,8 @@ class SdlCanvasPainter {
     bool _batchOpaque = false;
     std::vector<Vector2> _outer;
     std::vector<Vector2> _inner;
+    std::vector<Graphic*> _graphics;
+    size_t _first = 0;
 };
 
 } // namespace engine
