@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -144,6 +145,45 @@ TEST_F(SdlRendering, CanvasImageCoversTheScene) {
     EXPECT_TRUE(IsBackground(px.At(270, 50))) << "a fully transparent image draws nothing";
     Vector2 side = Pixel(camera, {1.3f, 0, -1.5f});
     EXPECT_GT(px.At(static_cast<int>(side.x), static_cast<int>(side.y)).r, 100) << "outside the image";
+}
+
+// Only an opaque rectangle over every pixel hides the scene (which is then not drawn); any
+// gap, see-through colour, rounded corner or turn lets it show where it should.
+TEST_F(SdlRendering, OnlyAnOpaqueFullScreenRectangleHidesTheScene) {
+    // Behind everything, over the whole view.
+    Box("Red", {0, 0, 20}, 30, Color::red());
+    Sprite rounded("Rounded", SpriteShape::RoundedRectangle);
+    rounded.SetCornerRadius(40);
+    struct Case {
+        const char* what;
+        Rect rect;
+        float alpha;
+        const Sprite* sprite;
+        float turn;
+        bool sceneAtACorner;
+    };
+    const Case cases[] = {
+        {"opaque, the whole screen", {0, 0, 540, 960}, 1, nullptr, 0, false},
+        {"opaque, beyond the screen", {-20, -20, 580, 1000}, 1, nullptr, 0, false},
+        {"a pixel short", {1, 0, 539, 960}, 1, nullptr, 0, true},
+        {"see-through", {0, 0, 540, 960}, 0.9f, nullptr, 0, true},
+        {"rounded corners", {0, 0, 540, 960}, 1, &rounded, 0, true},
+        {"turned", {-20, -20, 580, 1000}, 1, nullptr, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image* cover = Widget<Image>("Cover", c.rect);
+        cover->SetColor({0, 0, 1, c.alpha});
+        cover->SetSprite(c.sprite);
+        cover->transform().SetLocalEulerAngles({0, 0, c.turn});
+        const PixelBuffer px = Frame();
+        bool shows = false;
+        for (auto [x, y] : {std::pair{0, 0}, {539, 0}, {0, 959}, {539, 959}}) {
+            shows = shows || px.At(x, y).r > 5;
+        }
+        EXPECT_EQ(shows, c.sceneAtACorner);
+        cover->gameObject().SetActive(false);
+    }
 }
 
 TEST_F(SdlRendering, SpriteShapesFillTheirOutlines) {
