@@ -255,6 +255,7 @@ SdlBackend::~SdlBackend() {
     Impl& s = *_impl;
     s.audio.reset();
     s.canvas.reset();
+    s.meshes.ReleaseCache();
     if (s.renderer) {
         SDL_DestroyRenderer(s.renderer);
     }
@@ -342,15 +343,17 @@ void SdlBackend::DrawFrame() {
     }
     const Color bg = s.options.background;
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    SDL_SetRenderDrawColor(s.renderer, b(bg.r), b(bg.g), b(bg.b), 255);
-    SDL_RenderClear(s.renderer);
+    const SDL_Color background{b(bg.r), b(bg.g), b(bg.b), 255};
     Vector2 size = s.OutputSize();
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    // The scene under an opaque full-screen screen would never show.
+    if (s.app && !s.canvas->Prepare(*s.app, w, h)) {
+        s.meshes.Draw(*s.app, s.renderer, w, h, background);
+    } else {
+        SDL_SetRenderDrawColor(s.renderer, background.r, background.g, background.b, 255);
+        SDL_RenderClear(s.renderer);
+    }
     if (s.app) {
-        const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-        // The scene under an opaque full-screen screen would never show.
-        if (!s.canvas->Prepare(*s.app, w, h)) {
-            s.meshes.Draw(*s.app, s.renderer, w, h);
-        }
         s.canvas->Draw();
     }
 }

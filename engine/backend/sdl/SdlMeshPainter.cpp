@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -21,6 +22,8 @@ constexpr float kDiffuse = 0.55f;
 // Pieces of a split triangle are at most this fraction of their object's distance long.
 constexpr float kSplitRatio = 0.15f;
 constexpr int kMaxSplits = 5;
+// Fewer still triangles than this are drawn again rather than kept in a picture.
+constexpr size_t kMinCachedVertices = 3 * 200;
 
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
@@ -86,11 +89,13 @@ Vector3 SdlMeshPainter::LightDirection() {
     return Quaternion::Euler(50, -30, 0) * Vector3::forward();
 }
 
-void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, int height) {
+void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, int height,
+                          SDL_Color background) {
     _triangles.clear();
     _order.clear();
     Camera* camera = Camera::main();
     if (!camera || width <= 0 || height <= 0) {
+        Clear(renderer, background);
         return;
     }
     const Matrix4x4 view = camera->ViewMatrix();
@@ -163,13 +168,40 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
         _vertices[i * 3 + 1] = t.v[1];
         _vertices[i * 3 + 2] = t.v[2];
     }
+    // The far triangles that were drawn alike in the last frames (the floor, the board, what
+    // stands still) come from a picture of them, made once; the rest is drawn on top.
+    size_t start = 0;
+    if (CacheHolds(renderer, width, height, background)) {
+        start = _cached.size();
+    } else {
+        const size_t common = CommonPrefix(_vertices, _previous);
+        if (common >= kMinCachedVertices && MakeCache(renderer, width, height, background, common)) {
+            start = common;
+        }
+    }
+    if (start > 0) {
+        SDL_SetTextureBlendMode(_cache, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, _cache, nullptr, nullptr);
+    } else {
+        Clear(renderer, background);
+    }
+    DrawRuns(renderer, start, _vertices.size());
+    _previous.swap(_vertices);
+}
+
+void SdlMeshPainter::Clear(SDL_Renderer* renderer, SDL_Color background) {
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer);
+}
+
+void SdlMeshPainter::DrawRuns(SDL_Renderer* renderer, size_t from, size_t to) {
     // Opaque runs are drawn without blending: the software renderer blends through a
     // temporary surface per triangle, which costs far more than the triangle itself.
-    size_t start = 0;
-    while (start < _vertices.size()) {
+    size_t start = from;
+    while (start < to) {
         bool opaque = _vertices[start].color.a == 255;
         size_t end = start;
-        while (end < _vertices.size() && (_vertices[end].color.a == 255) == opaque) {
+        while (end < to && (_vertices[end].color.a == 255) == opaque) {
             end += 3;
         }
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -177,6 +209,64 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
                            nullptr, 0);
         start = end;
     }
+}
+
+size_t SdlMeshPainter::CommonPrefix(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
+    const size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    while (i < n && std::memcmp(&a[i], &b[i], sizeof(SDL_Vertex)) == 0) {
+        ++i;
+    }
+    // Whole triangles only.
+    return i - i % 3;
+}
+
+bool SdlMeshPainter::CacheHolds(SDL_Renderer*, int width, int height, SDL_Color background) const {
+    return _cache && !_cached.empty() && _cacheWidth == width && _cacheHeight == height &&
+           std::memcmp(&_cacheBackground, &background, sizeof background) == 0 &&
+           _cached.size() <= _vertices.size() &&
+           std::memcmp(_cached.data(), _vertices.data(), _cached.size() * sizeof(SDL_Vertex)) == 0;
+}
+
+bool SdlMeshPainter::MakeCache(SDL_Renderer* renderer, int width, int height, SDL_Color background,
+                               size_t count) {
+    if (!_cache || _cacheWidth != width || _cacheHeight != height) {
+        ReleaseCache();
+        // The window's own format, so that the picture copies back pixel for pixel.
+        SDL_Window* window = SDL_RenderGetWindow(renderer);
+        const Uint32 format =
+            window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_RGB888);
+        _cache = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!_cache) {
+            return false;
+        }
+        _cacheWidth = width;
+        _cacheHeight = height;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, _cache) != 0) {
+        ReleaseCache();
+        return false;
+    }
+    Clear(renderer, background);
+    DrawRuns(renderer, 0, count);
+    SDL_SetRenderTarget(renderer, target);
+    _cached.assign(_vertices.begin(), _vertices.begin() + static_cast<std::ptrdiff_t>(count));
+    _cacheBackground = background;
+    return true;
+}
+
+void SdlMeshPainter::ReleaseCache() {
+    if (_cache) {
+        SDL_DestroyTexture(_cache);
+        _cache = nullptr;
+    }
+    _cached.clear();
+    _cacheWidth = _cacheHeight = 0;
+}
+
+SdlMeshPainter::~SdlMeshPainter() {
+    ReleaseCache();
 }
 
 } // namespace engine
