@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/PngWriter.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlCanvasPainter.h"
+#include "engine/backend/sdl/SdlFramePicture.h"
 #include "engine/backend/sdl/SdlMeshPainter.h"
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
@@ -84,6 +85,7 @@ struct SdlBackend::Impl {
     int shortFrames = 0;
     std::unique_ptr<SdlCanvasPainter> canvas;
     SdlMeshPainter meshes;
+    SdlFramePicture picture;
     std::unique_ptr<SdlAudioDevice> audio;
     Application* app = nullptr;
     std::optional<double> lastFrameMs;
@@ -254,8 +256,8 @@ SdlBackend::~SdlBackend() {
     // The Application is gone by now (it must not outlive the backend), so it is not touched.
     Impl& s = *_impl;
     s.audio.reset();
+    s.picture.Release();
     s.canvas.reset();
-    s.meshes.ReleaseCache();
     if (s.renderer) {
         SDL_DestroyRenderer(s.renderer);
     }
@@ -346,16 +348,22 @@ void SdlBackend::DrawFrame() {
     const SDL_Color background{b(bg.r), b(bg.g), b(bg.b), 255};
     Vector2 size = s.OutputSize();
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-    // The scene under an opaque full-screen screen would never show.
-    if (s.app && !s.canvas->Prepare(*s.app, w, h)) {
-        s.meshes.Draw(*s.app, s.renderer, w, h, background);
-    } else {
+    if (!s.app) {
         SDL_SetRenderDrawColor(s.renderer, background.r, background.g, background.b, 255);
         SDL_RenderClear(s.renderer);
+        return;
     }
-    if (s.app) {
-        s.canvas->Draw();
+    // The scene under an opaque full-screen screen would never show.
+    if (s.canvas->Prepare(*s.app, w, h)) {
+        s.meshes.Skip();
+    } else {
+        s.meshes.Build(*s.app, w, h);
     }
+    const size_t start = s.picture.Draw(s.renderer, s.meshes, *s.canvas, w, h, background);
+    const size_t triangles = s.meshes.Count();
+    s.meshes.Draw(s.renderer, std::min(start, triangles), triangles);
+    s.canvas->Draw(start > triangles ? start - triangles : 0, s.canvas->Count());
+    s.canvas->EndFrame();
 }
 
 void SdlBackend::Present() {

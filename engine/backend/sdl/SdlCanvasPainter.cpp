@@ -10,8 +10,12 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <string>
 
 namespace engine {
 
@@ -395,17 +399,114 @@ bool SdlCanvasPainter::Prepare(Application& app, int width, int height) {
     }
     // What lies under the last opaque full-screen picture is never seen: it is not drawn.
     _first = 0;
+    bool covered = false;
     for (size_t i = _graphics.size(); i-- > 0;) {
         if (Covers(*_graphics[i], width, height)) {
             _first = i;
-            return true;
+            covered = true;
+            break;
         }
     }
-    return false;
+    _previousWords.swap(_words);
+    _previousEnds.swap(_ends);
+    _words.clear();
+    _ends.clear();
+    for (size_t i = _first; i < _graphics.size(); ++i) {
+        Describe(*_graphics[i]);
+        _ends.push_back(_words.size());
+    }
+    return covered;
 }
 
-void SdlCanvasPainter::Draw() {
-    for (size_t i = _first; i < _graphics.size(); ++i) {
+void SdlCanvasPainter::Describe(const Graphic& g) {
+    auto word = [this](uint32_t w) { _words.push_back(w); };
+    auto number = [&](float f) { word(std::bit_cast<uint32_t>(f)); };
+    auto pointer = [&](const void* p) {
+        const auto v = reinterpret_cast<std::uintptr_t>(p);
+        word(static_cast<uint32_t>(v));
+        word(static_cast<uint32_t>(static_cast<uint64_t>(v) >> 32));
+    };
+    auto colour = [&](Color c) {
+        number(c.r);
+        number(c.g);
+        number(c.b);
+        number(c.a);
+    };
+    auto rect = [&](Rect r) {
+        number(r.x);
+        number(r.y);
+        number(r.width);
+        number(r.height);
+    };
+    pointer(&g);
+    colour(g.DisplayColor());
+    RectTransform* rt = g.rectTransform();
+    if (rt) {
+        const Matrix4x4 m = rt->localToWorldMatrix();
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                number(m(r, c));
+            }
+        }
+        rect(rt->rect());
+    }
+    if (const auto* image = dynamic_cast<const Image*>(&g)) {
+        const Sprite* sprite = image->sprite();
+        pointer(sprite);
+        if (sprite) {
+            word(static_cast<uint32_t>(sprite->shape()));
+            colour(sprite->fillColor());
+            colour(sprite->outlineColor());
+            number(sprite->outlineWidth());
+            number(sprite->cornerRadius());
+            pointer(sprite->layers().data());
+            word(static_cast<uint32_t>(sprite->layers().size()));
+        }
+    } else if (const auto* cover = dynamic_cast<const HoleCover*>(&g)) {
+        word(static_cast<uint32_t>(cover->shape()));
+        rect(cover->CoverRect());
+        rect(cover->HoleRect());
+    } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
+        const size_t hash = std::hash<std::string>{}(text->text());
+        word(static_cast<uint32_t>(hash));
+        word(static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32));
+        word(static_cast<uint32_t>(text->text().size()));
+        number(text->fontSize());
+        word(static_cast<uint32_t>(text->alignment()));
+        word(text->bold() ? 1u : 0u);
+        pointer(text->Runs().data());
+        word(static_cast<uint32_t>(text->Runs().size()));
+    }
+}
+
+size_t SdlCanvasPainter::Unchanged() const {
+    size_t n = 0;
+    size_t begin = 0;
+    while (n < _ends.size() && n < _previousEnds.size() && _ends[n] == _previousEnds[n] &&
+           std::equal(_words.begin() + static_cast<std::ptrdiff_t>(begin),
+                      _words.begin() + static_cast<std::ptrdiff_t>(_ends[n]),
+                      _previousWords.begin() + static_cast<std::ptrdiff_t>(begin))) {
+        begin = _ends[n];
+        ++n;
+    }
+    return n;
+}
+
+void SdlCanvasPainter::Keep(size_t count) {
+    const size_t end = count == 0 ? 0 : _ends[std::min(count, _ends.size()) - 1];
+    _keptWords.assign(_words.begin(), _words.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+bool SdlCanvasPainter::Kept(size_t count) const {
+    if (count > _ends.size()) {
+        return false;
+    }
+    const size_t end = count == 0 ? 0 : _ends[count - 1];
+    return end == _keptWords.size() && std::equal(_keptWords.begin(), _keptWords.end(), _words.begin());
+}
+
+void SdlCanvasPainter::Draw(size_t from, size_t to) {
+    for (size_t i = _first + from; i < _first + to && i < _graphics.size(); ++i) {
         Graphic* g = _graphics[i];
         if (auto* image = dynamic_cast<Image*>(g)) {
             DrawImage(*image);
@@ -416,6 +517,9 @@ void SdlCanvasPainter::Draw() {
         }
     }
     Flush();
+}
+
+void SdlCanvasPainter::EndFrame() {
     _text.EndFrame();
 }
 

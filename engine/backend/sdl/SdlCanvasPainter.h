@@ -29,12 +29,22 @@ class SdlCanvasPainter {
     // Gathers this frame's graphics; true when an opaque picture covers the whole screen,
     // so that nothing drawn before the canvases would be seen.
     bool Prepare(Application& app, int width, int height);
-    // Draws what Prepare gathered, from the last full-screen cover on.
-    void Draw();
+    // The graphics to draw this frame (from the last full-screen cover on), and Draw for
+    // those in [from, to). EndFrame after the last.
+    size_t Count() const { return _graphics.size() - _first; }
+    void Draw(size_t from, size_t to);
+    void EndFrame();
+    // How many leading graphics look as in the last frame; Keep remembers the leading
+    // ones, and Kept tells whether this frame starts with them.
+    size_t Unchanged() const;
+    void Keep(size_t count);
+    bool Kept(size_t count) const;
     SdlText& text() { return _text; }
 
   private:
     bool Covers(const Graphic& g, int width, int height) const;
+    // Appends what decides the look of a graphic to _words.
+    void Describe(const Graphic& g);
     void DrawImage(const Image& image);
     void DrawCover(const HoleCover& cover);
     void DrawText(const Text& text);
@@ -65,6 +75,10 @@ class SdlCanvasPainter {
     std::vector<Vector2> _inner;
     std::vector<Graphic*> _graphics;
     size_t _first = 0;
+    // The looks of this frame's graphics (from _first), of the last frame's, and of the
+    // kept ones: words, and where each graphic's end.
+    std::vector<uint32_t> _words, _previousWords, _keptWords;
+    std::vector<size_t> _ends, _previousEnds;
 };
 
 } // namespace engine

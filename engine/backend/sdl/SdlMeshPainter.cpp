@@ -89,13 +89,13 @@ Vector3 SdlMeshPainter::LightDirection() {
     return Quaternion::Euler(50, -30, 0) * Vector3::forward();
 }
 
-void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, int height,
-                          SDL_Color background) {
+void SdlMeshPainter::Build(Application& app, int width, int height) {
+    _previous.swap(_vertices);
+    _vertices.clear();
     _triangles.clear();
     _order.clear();
     Camera* camera = Camera::main();
     if (!camera || width <= 0 || height <= 0) {
-        Clear(renderer, background);
         return;
     }
     const Matrix4x4 view = camera->ViewMatrix();
@@ -168,40 +168,17 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
         _vertices[i * 3 + 1] = t.v[1];
         _vertices[i * 3 + 2] = t.v[2];
     }
-    // The far triangles that were drawn alike in the last frames (the floor, the board, what
-    // stands still) come from a picture of them, made once; the rest is drawn on top.
-    size_t start = 0;
-    if (CacheHolds(renderer, width, height, background)) {
-        start = _cached.size();
-    } else {
-        const size_t common = CommonPrefix(_vertices, _previous);
-        if (common >= kMinCachedVertices && MakeCache(renderer, width, height, background, common)) {
-            start = common;
-        }
-    }
-    if (start > 0) {
-        SDL_SetTextureBlendMode(_cache, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer, _cache, nullptr, nullptr);
-    } else {
-        Clear(renderer, background);
-    }
-    DrawRuns(renderer, start, _vertices.size());
-    _previous.swap(_vertices);
 }
 
-void SdlMeshPainter::Clear(SDL_Renderer* renderer, SDL_Color background) {
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-    SDL_RenderClear(renderer);
-}
-
-void SdlMeshPainter::DrawRuns(SDL_Renderer* renderer, size_t from, size_t to) {
+void SdlMeshPainter::Draw(SDL_Renderer* renderer, size_t from, size_t to) {
     // Opaque runs are drawn without blending: the software renderer blends through a
     // temporary surface per triangle, which costs far more than the triangle itself.
-    size_t start = from;
-    while (start < to) {
+    size_t start = from * 3;
+    const size_t last = std::min(to * 3, _vertices.size());
+    while (start < last) {
         bool opaque = _vertices[start].color.a == 255;
         size_t end = start;
-        while (end < to && (_vertices[end].color.a == 255) == opaque) {
+        while (end < last && (_vertices[end].color.a == 255) == opaque) {
             end += 3;
         }
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -211,62 +188,29 @@ void SdlMeshPainter::DrawRuns(SDL_Renderer* renderer, size_t from, size_t to) {
     }
 }
 
-size_t SdlMeshPainter::CommonPrefix(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
-    const size_t n = std::min(a.size(), b.size());
+void SdlMeshPainter::Skip() {
+    _previous.swap(_vertices);
+    _vertices.clear();
+    _order.clear();
+}
+
+size_t SdlMeshPainter::Unchanged() const {
+    const size_t n = std::min(_vertices.size(), _previous.size());
     size_t i = 0;
-    while (i < n && std::memcmp(&a[i], &b[i], sizeof(SDL_Vertex)) == 0) {
+    while (i < n && std::memcmp(&_vertices[i], &_previous[i], sizeof(SDL_Vertex)) == 0) {
         ++i;
     }
-    // Whole triangles only.
-    return i - i % 3;
+    return i / 3;
 }
 
-bool SdlMeshPainter::CacheHolds(SDL_Renderer*, int width, int height, SDL_Color background) const {
-    return _cache && !_cached.empty() && _cacheWidth == width && _cacheHeight == height &&
-           std::memcmp(&_cacheBackground, &background, sizeof background) == 0 &&
-           _cached.size() <= _vertices.size() &&
-           std::memcmp(_cached.data(), _vertices.data(), _cached.size() * sizeof(SDL_Vertex)) == 0;
+void SdlMeshPainter::Keep(size_t count) {
+    _kept.assign(_vertices.begin(),
+                 _vertices.begin() + static_cast<std::ptrdiff_t>(std::min(count * 3, _vertices.size())));
 }
 
-bool SdlMeshPainter::MakeCache(SDL_Renderer* renderer, int width, int height, SDL_Color background,
-                               size_t count) {
-    if (!_cache || _cacheWidth != width || _cacheHeight != height) {
-        ReleaseCache();
-        // The window's own format, so that the picture copies back pixel for pixel.
-        SDL_Window* window = SDL_RenderGetWindow(renderer);
-        const Uint32 format =
-            window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_RGB888);
-        _cache = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!_cache) {
-            return false;
-        }
-        _cacheWidth = width;
-        _cacheHeight = height;
-    }
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, _cache) != 0) {
-        ReleaseCache();
-        return false;
-    }
-    Clear(renderer, background);
-    DrawRuns(renderer, 0, count);
-    SDL_SetRenderTarget(renderer, target);
-    _cached.assign(_vertices.begin(), _vertices.begin() + static_cast<std::ptrdiff_t>(count));
-    _cacheBackground = background;
-    return true;
-}
-
-void SdlMeshPainter::ReleaseCache() {
-    if (_cache) {
-        SDL_DestroyTexture(_cache);
-        _cache = nullptr;
-    }
-    _cached.clear();
-    _cacheWidth = _cacheHeight = 0;
-}
-
-SdlMeshPainter::~SdlMeshPainter() {
-    ReleaseCache();
+bool SdlMeshPainter::Kept(size_t count) const {
+    return _kept.size() == count * 3 && _kept.size() <= _vertices.size() &&
+           std::memcmp(_kept.data(), _vertices.data(), _kept.size() * sizeof(SDL_Vertex)) == 0;
 }
 
 } // namespace engine

@@ -2,9 +2,9 @@
 // Draws the live mesh renderers through the main camera: flat-shaded triangles lit by one
 // directional light, back faces culled, large triangles split into pieces, clipped at the
 // near plane and sorted back to front (painter's algorithm per triangle), submitted in one
-// SDL_RenderGeometry call per run of opaque or see-through triangles. The far part of the
-// list that came out the same as in the frame before is kept as a picture (a texture of
-// the screen's size) and copied instead of drawn, for as long as it stays the same.
+// SDL_RenderGeometry call per run of opaque or see-through triangles. Building and drawing
+// are apart so that the backend can keep a picture of the leading triangles that stay the
+// same from frame to frame and draw only the rest.
 #include "engine/math/Vector3.h"
 
 #include <SDL.h>
@@ -20,23 +20,21 @@ class SdlMeshPainter {
     // Direction the light travels, in world space.
     static Vector3 LightDirection();
 
-    SdlMeshPainter() = default;
-    SdlMeshPainter(const SdlMeshPainter&) = delete;
-    SdlMeshPainter& operator=(const SdlMeshPainter&) = delete;
-    ~SdlMeshPainter();
-
-    // Clears the frame to the background and draws the scene. The renderer must outlive
-    // the painter's picture: call ReleaseCache before destroying it.
-    void Draw(Application& app, SDL_Renderer* renderer, int width, int height, SDL_Color background);
-    void ReleaseCache();
+    // This frame's triangles, back to front (the last frame's are kept for Unchanged).
+    void Build(Application& app, int width, int height);
+    // No triangles this frame (the scene is hidden).
+    void Skip();
+    size_t Count() const { return _vertices.size() / 3; }
+    // Draws the triangles [from, to) of the list.
+    void Draw(SDL_Renderer* renderer, size_t from, size_t to);
+    // How many leading triangles are the same as in the last frame.
+    size_t Unchanged() const;
+    // Remembers the leading triangles; Kept tells whether this frame starts with them.
+    void Keep(size_t count);
+    bool Kept(size_t count) const;
     size_t lastTriangleCount() const { return _order.size(); }
 
   private:
-    static void Clear(SDL_Renderer* renderer, SDL_Color background);
-    void DrawRuns(SDL_Renderer* renderer, size_t from, size_t to);
-    static size_t CommonPrefix(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b);
-    bool CacheHolds(SDL_Renderer* renderer, int width, int height, SDL_Color background) const;
-    bool MakeCache(SDL_Renderer* renderer, int width, int height, SDL_Color background, size_t count);
     SDL_Vertex Project(Vector3 view, SDL_Color c) const;
     void Emit(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, float depth);
     // Splits (into 4^splits pieces), clips and emits one lit view-space triangle.
@@ -49,12 +47,9 @@ class SdlMeshPainter {
     std::vector<Triangle> _triangles;
     std::vector<uint32_t> _order;
     std::vector<SDL_Vertex> _vertices;
-    // The last frame's triangles, and the ones in the picture.
+    // The last frame's triangles, and the kept ones.
     std::vector<SDL_Vertex> _previous;
-    std::vector<SDL_Vertex> _cached;
-    SDL_Texture* _cache = nullptr;
-    int _cacheWidth = 0, _cacheHeight = 0;
-    SDL_Color _cacheBackground{};
+    std::vector<SDL_Vertex> _kept;
     std::vector<Vector3> _local;
     std::vector<Vector3> _view;
     float _near = 0.3f;
