@@ -3,11 +3,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CachedPicture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,6 +186,74 @@ TEST_F(SdlRendering, OnlyAnOpaqueFullScreenRectangleHidesTheScene) {
         EXPECT_EQ(shows, c.sceneAtACorner);
         cover->gameObject().SetActive(false);
     }
+}
+
+// Images under a cached picture look as when drawn one by one, also with their object
+// turned, and the picture follows a change of one of them.
+TEST_F(SdlRendering, ACachedPictureLooksAsItsImagesAndFollowsTheirChanges) {
+    Sprite circle("Circle", SpriteShape::Circle);
+    struct Holder {
+        GameObject* root;
+        Image* bar;
+    };
+    auto make = [&](bool cached) {
+        GameObject* root = GameObject::CreateUI("Holder", &canvas->transform());
+        root->rectTransform()->SetAnchors({0, 0}, {0, 0});
+        root->rectTransform()->SetSizeDelta({10, 10});
+        root->rectTransform()->SetAnchoredPosition({270, 480});
+        if (cached) {
+            root->AddComponent<CachedPicture>();
+        }
+        auto part = [&](Vector2 size, float turn, Color color, const Sprite* sprite) {
+            GameObject* go = GameObject::CreateUI("Part", &root->transform());
+            go->rectTransform()->SetSizeDelta(size);
+            go->transform().SetLocalEulerAngles({0, 0, turn});
+            auto* image = go->AddComponent<Image>();
+            image->SetColor(color);
+            image->SetSprite(sprite);
+            return image;
+        };
+        part({200, 200}, 0, {1, 0.9f, 0.4f, 0.5f}, &circle);
+        part({30, 300}, 20, {1, 0.8f, 0.3f, 0.4f}, nullptr);
+        Image* bar = part({30, 300}, -40, {0.2f, 0.6f, 1, 0.8f}, nullptr);
+        root->SetActive(false);
+        return Holder{root, bar};
+    };
+    const Holder direct = make(false), cached = make(true);
+    auto frameOf = [&](const Holder& h) {
+        h.root->SetActive(true);
+        PixelBuffer px = Frame();
+        h.root->SetActive(false);
+        return px;
+    };
+    auto differing = [](const PixelBuffer& a, const PixelBuffer& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.rgba.size(); i += 4) {
+            for (size_t c = 0; c < 3; ++c) {
+                if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > 6) {
+                    ++n;
+                    break;
+                }
+            }
+        }
+        return n;
+    };
+    // The shapes cover some 60 000 pixels; only their edges may come out a pixel apart.
+    for (float turn : {0.0f, 33.0f}) {
+        SCOPED_TRACE(turn);
+        direct.root->transform().SetLocalEulerAngles({0, 0, turn});
+        cached.root->transform().SetLocalEulerAngles({0, 0, turn});
+        const PixelBuffer one = frameOf(direct);
+        EXPECT_FALSE(IsBackground(one.At(270, 480)));
+        EXPECT_LT(differing(one, frameOf(cached)), 2500);
+    }
+    cached.bar->SetColor({0, 1, 0, 1});
+    const PixelBuffer changed = frameOf(cached);
+    // 120 along the bar from the middle.
+    const Vector3 along = cached.bar->rectTransform()->localToWorldMatrix().MultiplyPoint3x4({0, 120, 0});
+    const Rgba8 p = changed.At(static_cast<int>(along.x), static_cast<int>(along.y));
+    EXPECT_GT(p.g, 200);
+    EXPECT_LT(p.r, 40);
 }
 
 TEST_F(SdlRendering, SpriteShapesFillTheirOutlines) {

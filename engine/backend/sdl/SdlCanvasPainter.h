@@ -3,7 +3,8 @@
 // (rectangles, rounded rectangles and circles with outlines, through each element's full
 // transform: pixel rows when upright, triangles when turned), hole covers (pixel rows
 // around the hole) and texts through SdlText, rendered at their size on the screen. What an
-// opaque full-screen picture covers is not drawn.
+// opaque full-screen picture covers is not drawn. The images under a CachedPicture are drawn
+// once into a texture, which is then drawn turned and moved with its object.
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -11,6 +12,8 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -21,10 +24,14 @@ class HoleCover;
 class Image;
 class Sprite;
 class Text;
+class Transform;
 
 class SdlCanvasPainter {
   public:
-    explicit SdlCanvasPainter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+    explicit SdlCanvasPainter(SDL_Renderer* renderer);
+    ~SdlCanvasPainter();
+    SdlCanvasPainter(const SdlCanvasPainter&) = delete;
+    SdlCanvasPainter& operator=(const SdlCanvasPainter&) = delete;
 
     // Gathers this frame's graphics; true when an opaque picture covers the whole screen,
     // so that nothing drawn before the canvases would be seen.
@@ -43,6 +50,10 @@ class SdlCanvasPainter {
 
   private:
     bool Covers(const Graphic& g, int width, int height) const;
+    struct Picture;
+    // Draws the images [from, to) of a cached picture's object through its picture.
+    void DrawPicture(const Transform& owner, size_t from, size_t to);
+    void DrawImage(const Image& image, const Matrix4x4& m);
     // Appends what decides the look of a graphic to _words.
     void Describe(const Graphic& g);
     void DrawImage(const Image& image);
@@ -79,6 +90,11 @@ class SdlCanvasPainter {
     // kept ones: words, and where each graphic's end.
     std::vector<uint32_t> _words, _previousWords, _keptWords;
     std::vector<size_t> _ends, _previousEnds;
+    // For each graphic of _graphics, the object of the cached picture it belongs to, if any.
+    std::vector<const Transform*> _owners;
+    std::unordered_map<const Transform*, std::unique_ptr<Picture>> _pictures;
+    std::vector<uint32_t> _pictureWords;
+    uint64_t _frame = 0;
 };
 
 } // namespace engine
