@@ -359,10 +359,8 @@ void SdlBackend::DrawFrame() {
     } else {
         s.meshes.Build(*s.app, w, h);
     }
-    const size_t start = s.picture.Draw(s.renderer, s.meshes, *s.canvas, w, h, background);
-    const size_t triangles = s.meshes.Count();
-    s.meshes.Draw(s.renderer, std::min(start, triangles), triangles);
-    s.canvas->Draw(start > triangles ? start - triangles : 0, s.canvas->Count());
+    const size_t first = s.picture.Draw(s.renderer, s.meshes, *s.canvas, w, h, background);
+    s.canvas->Draw(first, s.canvas->Count());
     s.canvas->EndFrame();
 }
 

@@ -20,30 +20,32 @@ void Clear(SDL_Renderer* renderer, SDL_Color background) {
 
 size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas,
                              int width, int height, SDL_Color background) {
-    const size_t count = meshes.Count();
-    // Graphics drawn over the scene belong in the picture only over all of it.
+    meshes.Partition(width, height);
+    // Graphics drawn over the scene belong in the picture only when nothing of it moves.
     bool holds = _texture && _width == width && _height == height && _background.r == background.r &&
                  _background.g == background.g && _background.b == background.b &&
-                 (_triangles + _graphics) > 0 && meshes.Kept(_triangles) && canvas.Kept(_graphics) &&
-                 (_graphics == 0 || _triangles == count);
+                 (_triangles + _graphics) > 0 && meshes.StillAsKept() && canvas.Kept(_graphics) &&
+                 (_graphics == 0 || meshes.AllStill());
     if (!holds) {
-        const size_t triangles = meshes.Unchanged();
-        const size_t graphics = triangles == count ? canvas.Unchanged() : 0;
+        const size_t triangles = meshes.StillCount();
+        const size_t graphics = meshes.AllStill() ? canvas.Unchanged() : 0;
         holds = (triangles >= kMinTriangles || graphics >= kMinGraphics) &&
                 Make(renderer, meshes, canvas, width, height, background, triangles, graphics);
         if (!holds) {
             _triangles = _graphics = 0;
-            meshes.Keep(0);
+            meshes.KeepNone();
             canvas.Keep(0);
         }
     }
     if (!holds) {
         Clear(renderer, background);
+        meshes.Draw(renderer, 0, meshes.Count());
         return 0;
     }
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
-    return _triangles + _graphics;
+    meshes.DrawMoving(renderer);
+    return _graphics;
 }
 
 bool SdlFramePicture::Make(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas,
@@ -67,10 +69,10 @@ bool SdlFramePicture::Make(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCa
         return false;
     }
     Clear(renderer, background);
-    meshes.Draw(renderer, 0, triangles);
+    meshes.DrawStill(renderer);
     canvas.Draw(0, graphics);
     SDL_SetRenderTarget(renderer, target);
-    meshes.Keep(triangles);
+    meshes.KeepStill();
     canvas.Keep(graphics);
     _triangles = triangles;
     _graphics = graphics;

@@ -1,10 +1,11 @@
 #pragma once
-// A picture of the start of the frame: the background, the scene's leading triangles and
-// the canvases' leading graphics that came out the same as in the frame before (the floor
-// and the board, a screen standing still), kept in a texture of the screen's size and
-// copied at the start of every frame for as long as they stay the same, so that only the
-// rest is drawn. Pixel for pixel the frame is the one drawn in full: the picture is drawn
-// the same way, in the window's pixel format.
+// A picture of what stands still in the frame: the background, the scene's still triangles
+// (drawn alike in the frame before and under nothing that moves: the floor, the board) and,
+// when nothing of the scene moves, the canvases' leading graphics that came out the same
+// (a screen standing still). It is kept in a texture of the screen's size and copied at
+// the start of every frame for as long as the same things stand still, and only the rest
+// is drawn over it. Pixel for pixel the frame is the one drawn in full: the picture is drawn
+// the same way, in the window's pixel format, and nothing drawn later lies under it.
 #include <SDL.h>
 
 #include <cstddef>
@@ -21,9 +22,9 @@ class SdlFramePicture {
     SdlFramePicture& operator=(const SdlFramePicture&) = delete;
     ~SdlFramePicture() = default;
 
-    // Starts the frame: copies the picture (made again first when the frame starts with
-    // other things that also stood still in the frame before) or clears to the background.
-    // Returns how many of the frame's items (the triangles, then the graphics) it holds.
+    // Draws the background and the scene: the picture (made again first when other things
+    // stand still now) and the moving triangles over it, or all of it. Returns how many of
+    // the canvases' leading graphics the picture holds.
     size_t Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas, int width,
                 int height, SDL_Color background);
     // Frees the texture; call before the renderer goes.

@@ -90,7 +90,6 @@ Vector3 SdlMeshPainter::LightDirection() {
 }
 
 void SdlMeshPainter::Build(Application& app, int width, int height) {
-    _previous.swap(_vertices);
     _vertices.clear();
     _triangles.clear();
     _order.clear();
@@ -171,46 +170,110 @@ void SdlMeshPainter::Build(Application& app, int width, int height) {
 }
 
 void SdlMeshPainter::Draw(SDL_Renderer* renderer, size_t from, size_t to) {
+    DrawVertices(renderer, _vertices, from, to);
+}
+
+void SdlMeshPainter::DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices,
+                                  size_t from, size_t to) {
     // Opaque runs are drawn without blending: the software renderer blends through a
     // temporary surface per triangle, which costs far more than the triangle itself.
     size_t start = from * 3;
-    const size_t last = std::min(to * 3, _vertices.size());
+    const size_t last = std::min(to * 3, vertices.size());
     while (start < last) {
-        bool opaque = _vertices[start].color.a == 255;
+        bool opaque = vertices[start].color.a == 255;
         size_t end = start;
-        while (end < last && (_vertices[end].color.a == 255) == opaque) {
+        while (end < last && (vertices[end].color.a == 255) == opaque) {
             end += 3;
         }
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, _vertices.data() + start, static_cast<int>(end - start),
-                           nullptr, 0);
+        SDL_RenderGeometry(renderer, nullptr, vertices.data() + start, static_cast<int>(end - start), nullptr,
+                           0);
         start = end;
     }
 }
 
 void SdlMeshPainter::Skip() {
-    _previous.swap(_vertices);
     _vertices.clear();
     _order.clear();
+    Partition(0, 0);
 }
 
-size_t SdlMeshPainter::Unchanged() const {
-    const size_t n = std::min(_vertices.size(), _previous.size());
-    size_t i = 0;
-    while (i < n && std::memcmp(&_vertices[i], &_previous[i], sizeof(SDL_Vertex)) == 0) {
-        ++i;
+void SdlMeshPainter::Partition(int width, int height) {
+    constexpr int kTile = 16;
+    const int tilesX = std::max(0, (width + kTile - 1) / kTile),
+              tilesY = std::max(0, (height + kTile - 1) / kTile);
+    _tiles.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
+    const size_t count = Count();
+    _hashes.resize(count);
+    _still.assign(count, 0);
+    _stillHashes.clear();
+    for (size_t t = 0; t < count; ++t) {
+        const SDL_Vertex* v = &_vertices[t * 3];
+        uint32_t words[sizeof(SDL_Vertex) * 3 / 4];
+        std::memcpy(words, v, sizeof words);
+        uint64_t h = 1469598103934665603ull;
+        for (uint32_t w : words) {
+            h = (h ^ w) * 1099511628211ull;
+        }
+        _hashes[t] = h;
+        // The pixels the triangle may touch, with a pixel to spare.
+        float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
+        float x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
+        float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
+        float y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+        const int tx0 =
+            std::clamp(static_cast<int>(std::floor(x0 - 1.0f)) / kTile, 0, std::max(0, tilesX - 1));
+        const int tx1 =
+            std::clamp(static_cast<int>(std::ceil(x1 + 1.0f)) / kTile, 0, std::max(0, tilesX - 1));
+        const int ty0 =
+            std::clamp(static_cast<int>(std::floor(y0 - 1.0f)) / kTile, 0, std::max(0, tilesY - 1));
+        const int ty1 =
+            std::clamp(static_cast<int>(std::ceil(y1 + 1.0f)) / kTile, 0, std::max(0, tilesY - 1));
+        const bool visible = tilesX > 0 && tilesY > 0 && x1 >= 0 && y1 >= 0 &&
+                             x0 < static_cast<float>(width) && y0 < static_cast<float>(height);
+        bool still = std::binary_search(_previousHashes.begin(), _previousHashes.end(), h);
+        if (still && visible) {
+            for (int ty = ty0; ty <= ty1 && still; ++ty) {
+                for (int tx = tx0; tx <= tx1; ++tx) {
+                    if (_tiles[static_cast<size_t>(ty * tilesX + tx)]) {
+                        still = false;
+                        break;
+                    }
+                }
+            }
+        }
+        if (still) {
+            _still[t] = 1;
+            _stillHashes.push_back(h);
+        } else if (visible) {
+            for (int ty = ty0; ty <= ty1; ++ty) {
+                for (int tx = tx0; tx <= tx1; ++tx) {
+                    _tiles[static_cast<size_t>(ty * tilesX + tx)] = 1;
+                }
+            }
+        }
     }
-    return i / 3;
+    _previousHashes = _hashes;
+    std::sort(_previousHashes.begin(), _previousHashes.end());
 }
 
-void SdlMeshPainter::Keep(size_t count) {
-    _kept.assign(_vertices.begin(),
-                 _vertices.begin() + static_cast<std::ptrdiff_t>(std::min(count * 3, _vertices.size())));
+void SdlMeshPainter::DrawStill(SDL_Renderer* renderer) {
+    DrawSelected(renderer, true);
 }
 
-bool SdlMeshPainter::Kept(size_t count) const {
-    return _kept.size() == count * 3 && _kept.size() <= _vertices.size() &&
-           std::memcmp(_kept.data(), _vertices.data(), _kept.size() * sizeof(SDL_Vertex)) == 0;
+void SdlMeshPainter::DrawMoving(SDL_Renderer* renderer) {
+    DrawSelected(renderer, false);
+}
+
+void SdlMeshPainter::DrawSelected(SDL_Renderer* renderer, bool still) {
+    _selected.clear();
+    for (size_t t = 0; t < _still.size(); ++t) {
+        if ((_still[t] != 0) == still) {
+            _selected.insert(_selected.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                             _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+        }
+    }
+    DrawVertices(renderer, _selected, 0, _selected.size() / 3);
 }
 
 } // namespace engine

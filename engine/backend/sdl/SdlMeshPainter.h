@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -27,14 +28,25 @@ class SdlMeshPainter {
     size_t Count() const { return _vertices.size() / 3; }
     // Draws the triangles [from, to) of the list.
     void Draw(SDL_Renderer* renderer, size_t from, size_t to);
-    // How many leading triangles are the same as in the last frame.
-    size_t Unchanged() const;
-    // Remembers the leading triangles; Kept tells whether this frame starts with them.
-    void Keep(size_t count);
-    bool Kept(size_t count) const;
+    // Splits this frame's triangles into still ones (drawn alike in the last frame, and
+    // under no moving triangle that comes before them) and moving ones: the still ones can
+    // be drawn first, from a picture, and the moving ones over them, in their order.
+    void Partition(int width, int height);
+    size_t StillCount() const { return _stillHashes.size(); }
+    bool AllStill() const { return _stillHashes.size() == Count(); }
+    void DrawStill(SDL_Renderer* renderer);
+    void DrawMoving(SDL_Renderer* renderer);
+    // Remembers this frame's still triangles (or none); StillAsKept tells whether this
+    // frame's are the same.
+    void KeepStill() { _keptHashes = _stillHashes; }
+    void KeepNone() { _keptHashes.clear(); }
+    bool StillAsKept() const { return _keptHashes == _stillHashes; }
     size_t lastTriangleCount() const { return _order.size(); }
 
   private:
+    void DrawSelected(SDL_Renderer* renderer, bool still);
+    void DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, size_t from,
+                      size_t to);
     SDL_Vertex Project(Vector3 view, SDL_Color c) const;
     void Emit(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, float depth);
     // Splits (into 4^splits pieces), clips and emits one lit view-space triangle.
@@ -47,9 +59,13 @@ class SdlMeshPainter {
     std::vector<Triangle> _triangles;
     std::vector<uint32_t> _order;
     std::vector<SDL_Vertex> _vertices;
-    // The last frame's triangles, and the kept ones.
-    std::vector<SDL_Vertex> _previous;
-    std::vector<SDL_Vertex> _kept;
+    // Each triangle's hash and whether it is still; the last frame's hashes, sorted; the
+    // hashes of the still triangles in order, and of the kept ones.
+    std::vector<uint64_t> _hashes, _previousHashes, _stillHashes, _keptHashes;
+    std::vector<uint8_t> _still;
+    // Screen tiles that moving triangles touch.
+    std::vector<uint8_t> _tiles;
+    std::vector<SDL_Vertex> _selected;
     std::vector<Vector3> _local;
     std::vector<Vector3> _view;
     float _near = 0.3f;
