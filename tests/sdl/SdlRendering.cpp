@@ -127,6 +127,50 @@ TEST_F(SdlRendering, OneMeshOfColouredPartsDrawsAsItsPartsInSeparateRenderers) {
     EXPECT_EQ(p.g, 0);
 }
 
+// Frames after frames with most of the scene standing still: what moves shows where it
+// is now and nowhere it was, behind what stands in front of it, and what stands still
+// keeps showing, also once something in front of it has gone.
+TEST_F(SdlRendering, WhatMovesBehindWhatStandsStillIsDrawnWhereItIsNow) {
+    // A still floor of many triangles, so that the still part is kept as a picture.
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition({0, -3, 10});
+    floor->transform().SetLocalScale({30, 1, 30});
+    floor->AddComponent<MeshRenderer>(Mesh::Box(), Color::FromBytes(200, 190, 170));
+    MeshRenderer* near = Box("Near", {0, 0, -2}, 1.5f, Color::blue());
+    MeshRenderer* far = Box("Far", {-3, 0, 4}, 2, Color::red());
+    // One drawing a frame, as the frame loop draws.
+    auto draw = [&] {
+        backend->DrawFrame();
+        return backend->ReadPixels();
+    };
+    draw();
+    draw();
+    auto at = [&](const PixelBuffer& px, Vector3 world) {
+        const Vector2 p = Pixel(camera, world);
+        return px.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto red = [](Rgba8 p) { return p.r > 100 && p.g < 50 && p.b < 50; };
+    for (int step = 0; step <= 6; ++step) {
+        SCOPED_TRACE(step);
+        const Vector3 where{-3.0f + static_cast<float>(step), 0, 4};
+        far->transform().SetPosition(where);
+        const PixelBuffer px = draw();
+        EXPECT_GT(at(px, {0, 0, -2.75f}).b, 100) << "the near box stays in front";
+        EXPECT_EQ(at(px, {0, 0, -2.75f}).r, 0);
+        // Clear of the near box, the far one shows where it is and not where it was.
+        if (step <= 1 || step >= 5) {
+            EXPECT_TRUE(red(at(px, where - Vector3{0, 0, 1})));
+        }
+        if (step > 0 && (step <= 2 || step >= 6)) {
+            EXPECT_FALSE(red(at(px, where - Vector3{1.6f, 0, 1})));
+        }
+    }
+    near->gameObject().SetActive(false);
+    draw();
+    far->transform().SetPosition({0, 0, 4});
+    EXPECT_TRUE(red(at(draw(), {0, 0, 3}))) << "the far box shows where the near one stood";
+}
+
 TEST_F(SdlRendering, BoxCrossingTheNearPlaneIsClippedNotDropped) {
     // The camera stands inside this floor slab's extent: its near part lies behind the camera.
     GameObject* floor = GameObject::Create("Floor");
