@@ -22,29 +22,40 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
                              int width, int height, SDL_Color background) {
     meshes.Partition(width, height);
     // Graphics drawn over the scene belong in the picture only when nothing of it moves.
-    bool holds = _texture && _width == width && _height == height && _background.r == background.r &&
-                 _background.g == background.g && _background.b == background.b &&
-                 (_triangles + _graphics) > 0 && meshes.StillAsKept() && canvas.Kept(_graphics) &&
+    const bool same = _texture && _width == width && _height == height && _background.r == background.r &&
+                      _background.g == background.g && _background.b == background.b;
+    bool holds = same && (_triangles + _graphics) > 0 &&
+                 (_triangles == 0 ? meshes.Count() == 0 : meshes.KeptHold()) && canvas.Kept(_graphics) &&
                  (_graphics == 0 || meshes.AllStill());
-    if (!holds) {
-        const size_t triangles = meshes.StillCount();
+    // A picture that still holds is made again only when much more stands still now.
+    const size_t still = meshes.StillCount();
+    const bool grown = holds && still >= _triangles + std::max(kMinTriangles, _triangles / 4);
+    if (!holds || grown) {
         const size_t graphics = meshes.AllStill() ? canvas.Unchanged() : 0;
-        holds = (triangles >= kMinTriangles || graphics >= kMinGraphics) &&
-                Make(renderer, meshes, canvas, width, height, background, triangles, graphics);
+        const bool worth = still >= kMinTriangles || graphics >= kMinGraphics;
+        if (worth && Make(renderer, meshes, canvas, width, height, background, still, graphics)) {
+            holds = true;
+            SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
+            meshes.DrawMoving(renderer);
+            return _graphics;
+        }
         if (!holds) {
             _triangles = _graphics = 0;
             meshes.KeepNone();
             canvas.Keep(0);
+            Clear(renderer, background);
+            meshes.Draw(renderer, 0, meshes.Count());
+            return 0;
         }
-    }
-    if (!holds) {
-        Clear(renderer, background);
-        meshes.Draw(renderer, 0, meshes.Count());
-        return 0;
     }
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
-    meshes.DrawMoving(renderer);
+    if (_triangles > 0) {
+        meshes.DrawOverKept(renderer);
+    } else {
+        meshes.Draw(renderer, 0, meshes.Count());
+    }
     return _graphics;
 }
 

@@ -199,23 +199,43 @@ void SdlMeshPainter::Skip() {
 }
 
 void SdlMeshPainter::Partition(int width, int height) {
-    constexpr int kTile = 16;
-    const int tilesX = std::max(0, (width + kTile - 1) / kTile),
-              tilesY = std::max(0, (height + kTile - 1) / kTile);
-    _tiles.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
     const size_t count = Count();
     _hashes.resize(count);
-    _still.assign(count, 0);
-    _stillHashes.clear();
     for (size_t t = 0; t < count; ++t) {
-        const SDL_Vertex* v = &_vertices[t * 3];
         uint32_t words[sizeof(SDL_Vertex) * 3 / 4];
-        std::memcpy(words, v, sizeof words);
+        std::memcpy(words, &_vertices[t * 3], sizeof words);
         uint64_t h = 1469598103934665603ull;
         for (uint32_t w : words) {
             h = (h ^ w) * 1099511628211ull;
         }
         _hashes[t] = h;
+    }
+    // The kept picture still holds when every triangle in it is still there, in its order,
+    // under nothing drawn after it.
+    _sortedKept = _keptHashes;
+    std::sort(_sortedKept.begin(), _sortedKept.end());
+    Split(width, height, _sortedKept);
+    _keptHolds = !_keptHashes.empty() && _stillHashes == _keptHashes;
+    if (_keptHolds) {
+        _keptStill.swap(_still);
+    }
+    // Otherwise, or when many more stand still now, what was drawn alike in the last frame.
+    Split(width, height, _previousHashes);
+    _previousHashes = _hashes;
+    std::sort(_previousHashes.begin(), _previousHashes.end());
+}
+
+void SdlMeshPainter::Split(int width, int height, const std::vector<uint64_t>& sortedStill) {
+    constexpr int kTile = 16;
+    const int tilesX = std::max(0, (width + kTile - 1) / kTile),
+              tilesY = std::max(0, (height + kTile - 1) / kTile);
+    _tiles.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
+    const size_t count = Count();
+    _still.assign(count, 0);
+    _stillHashes.clear();
+    for (size_t t = 0; t < count; ++t) {
+        const SDL_Vertex* v = &_vertices[t * 3];
+        const uint64_t h = _hashes[t];
         // The pixels the triangle may touch, with a pixel to spare.
         float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
         float x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
@@ -231,7 +251,7 @@ void SdlMeshPainter::Partition(int width, int height) {
             std::clamp(static_cast<int>(std::ceil(y1 + 1.0f)) / kTile, 0, std::max(0, tilesY - 1));
         const bool visible = tilesX > 0 && tilesY > 0 && x1 >= 0 && y1 >= 0 &&
                              x0 < static_cast<float>(width) && y0 < static_cast<float>(height);
-        bool still = std::binary_search(_previousHashes.begin(), _previousHashes.end(), h);
+        bool still = std::binary_search(sortedStill.begin(), sortedStill.end(), h);
         if (still && visible) {
             for (int ty = ty0; ty <= ty1 && still; ++ty) {
                 for (int tx = tx0; tx <= tx1; ++tx) {
@@ -253,8 +273,6 @@ void SdlMeshPainter::Partition(int width, int height) {
             }
         }
     }
-    _previousHashes = _hashes;
-    std::sort(_previousHashes.begin(), _previousHashes.end());
 }
 
 void SdlMeshPainter::DrawStill(SDL_Renderer* renderer) {
@@ -263,6 +281,12 @@ void SdlMeshPainter::DrawStill(SDL_Renderer* renderer) {
 
 void SdlMeshPainter::DrawMoving(SDL_Renderer* renderer) {
     DrawSelected(renderer, false);
+}
+
+void SdlMeshPainter::DrawOverKept(SDL_Renderer* renderer) {
+    _still.swap(_keptStill);
+    DrawSelected(renderer, false);
+    _still.swap(_keptStill);
 }
 
 void SdlMeshPainter::DrawSelected(SDL_Renderer* renderer, bool still) {

@@ -29,22 +29,28 @@ class SdlMeshPainter {
     // Draws the triangles [from, to) of the list.
     void Draw(SDL_Renderer* renderer, size_t from, size_t to);
     // Splits this frame's triangles into still ones (drawn alike in the last frame, and
-    // under no moving triangle that comes before them) and moving ones: the still ones can
-    // be drawn first, from a picture, and the moving ones over them, in their order.
+    // under no other triangle that comes before them) and moving ones: the still ones can
+    // be drawn first, from a picture, and the moving ones over them, in their order. Also
+    // tells whether the kept still triangles can stay in their picture: all still there,
+    // in their order, under nothing else.
     void Partition(int width, int height);
     size_t StillCount() const { return _stillHashes.size(); }
     bool AllStill() const { return _stillHashes.size() == Count(); }
     void DrawStill(SDL_Renderer* renderer);
     void DrawMoving(SDL_Renderer* renderer);
-    // Remembers this frame's still triangles (or none); StillAsKept tells whether this
-    // frame's are the same.
+    // Remembers this frame's still triangles (or none) as kept.
     void KeepStill() { _keptHashes = _stillHashes; }
     void KeepNone() { _keptHashes.clear(); }
-    bool StillAsKept() const { return _keptHashes == _stillHashes; }
+    bool KeptHold() const { return _keptHolds; }
+    size_t KeptCount() const { return _keptHashes.size(); }
+    // Draws every triangle that is not in the kept picture, in order.
+    void DrawOverKept(SDL_Renderer* renderer);
     size_t lastTriangleCount() const { return _order.size(); }
 
   private:
     void DrawSelected(SDL_Renderer* renderer, bool still);
+    // Marks as still the triangles in sortedStill that lie under nothing else before them.
+    void Split(int width, int height, const std::vector<uint64_t>& sortedStill);
     void DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, size_t from,
                       size_t to);
     SDL_Vertex Project(Vector3 view, SDL_Color c) const;
@@ -61,8 +67,9 @@ class SdlMeshPainter {
     std::vector<SDL_Vertex> _vertices;
     // Each triangle's hash and whether it is still; the last frame's hashes, sorted; the
     // hashes of the still triangles in order, and of the kept ones.
-    std::vector<uint64_t> _hashes, _previousHashes, _stillHashes, _keptHashes;
-    std::vector<uint8_t> _still;
+    std::vector<uint64_t> _hashes, _previousHashes, _stillHashes, _keptHashes, _sortedKept;
+    std::vector<uint8_t> _still, _keptStill;
+    bool _keptHolds = false;
     // Screen tiles that moving triangles touch.
     std::vector<uint8_t> _tiles;
     std::vector<SDL_Vertex> _selected;
