@@ -143,9 +143,10 @@ void SdlGameSceneInLevel(benchmark::State& state) {
 }
 BENCHMARK(SdlGameSceneInLevel)->Unit(benchmark::kMillisecond);
 
-// Every frame drawn over a scripted playthrough (the intro, the menu, level 1 with its
-// tutorial, levels 2 and 3, a visit to the store at the start of level 2, each level-end
-// screen for a while), timed from the start of the drawing to the end of the present and
+// Every frame drawn over a scripted playthrough, with a player's pauses: the intro, the menu
+// (1.5 s), level 1 with its tutorial (half a second a step), levels 2 and 3, a visit to the
+// store at the start of level 2 (4 s), each level-end screen (2 s after its button shows),
+// timed from the start of the drawing to the end of the present and
 // told apart by the screen on top. Reported per screen at the 50th and 99th percentile
 // (goal: the 99th under 4 ms at 540 x 960 and under 8 ms at 1080 x 1920). With
 // STACKSERVE_BENCH_SHOTS set to a folder, the 40th frame of each screen is saved there.
@@ -173,13 +174,14 @@ void SdlEveryScreenOverAPlaythrough(benchmark::State& state) {
                                            PlayedGame::Name(screen) + ".png");
                 }
             };
+            game.menuFrames = 90;
             game.Launch(backend);
             game.StartFromMenu();
             for (int level = 1; level <= 3; ++level) {
                 if (level == 2) {
                     game.Steps(90);
                     game.OpenStore();
-                    game.Steps(90);
+                    game.Steps(240);
                     game.TapButton("X");
                 }
                 game.PlayLevel(level);

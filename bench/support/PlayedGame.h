@@ -164,7 +164,7 @@ class PlayedGame {
         if (!StepUntil([&] { return Shown(UITypes::MainMenuPanel) && !Shown(UITypes::IntroPanel); }, 600)) {
             throw std::runtime_error("no main menu");
         }
-        Steps(30);
+        Steps(menuFrames);
         TapButton("Start Level " + std::to_string(Level()));
     }
 
@@ -252,7 +252,8 @@ class PlayedGame {
     std::function<void(Screen)> onFrame;
     // Set while the frames of a press that saves run.
     bool saving = false;
-    // Frames the player looks at each tutorial step before pressing.
+    // Frames the player looks at the menu, and at each tutorial step, before pressing.
+    int menuFrames = 30;
     int tutorialFrames = 30;
     double lastFrameMs = 0;
     double lastDrawMs = 0;
