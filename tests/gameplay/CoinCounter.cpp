@@ -32,6 +32,15 @@ TEST(FormatBigInt, AmountsAreShortenedWithTheirSuffix) {
         {1'000'000'000'000, "1T"},
         {2'000'000'000'000'000, "2QT"},
         {INT64_MAX, "9.22Sx"},
+        // Halves of the shortest decimal digits round away from zero.
+        {1005, "1.01K"},
+        {1015, "1.02K"},
+        {1125, "1.13K"},
+        {1375, "1.38K"},
+        {1004, "1K"},
+        {999'995, "1000K"},
+        {1'005'000, "1.01M"},
+        {1'994'999, "1.99M"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(FormatBigInt(row.amount).result, row.text) << row.amount;
