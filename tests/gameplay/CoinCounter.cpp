@@ -101,13 +101,13 @@ TEST_F(CoinCounterTest, ShowsTheTruncatedBalanceAndRefreshesOnlyForCoins) {
     EXPECT_EQ(text->text(), "untouched");
     EXPECT_FALSE(Pulses());
 
-    // Disabled, it misses changes until the next refresh.
+    // Disabled, it misses changes; shown again, it shows the balance of that moment.
     counter->gameObject().SetActive(false);
     Exchange().DoExchange("Coin", 1000);
     EXPECT_EQ(text->text(), "untouched");
     counter->gameObject().SetActive(true);
-    Exchange().DoExchange("Coin", 0);
     EXPECT_EQ(text->text(), "2.5K $");
+    EXPECT_TRUE(Pulses());
 }
 
 } // namespace
