@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -370,8 +371,15 @@ TEST(JsonFloats, ShortestFormWithPointAndSameFloatBack) {
     EXPECT_TRUE(std::isnan(JsonHelper::FromJson<float>("\"NaN\"")));
     EXPECT_EQ(JsonHelper::FromJson<float>("1e39"), std::numeric_limits<float>::infinity());
 
+    // The float's own shortest digits, not those of the double nearest to it.
+    EXPECT_EQ(JsonHelper::ToJson(100.06494f), "100.06494");
+    EXPECT_EQ(JsonHelper::ToJson(8.799999f), "8.799999");
+    EXPECT_EQ(JsonHelper::ToJson(1e-7f), "1e-07");
+
+    // Over a sample of every bit pattern: the same float back, the shortest digits, and a
+    // stored text read and written again comes out the same.
     std::mt19937 random(7);
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 400000; ++i) {
         std::uint32_t bits = random();
         float f;
         std::memcpy(&f, &bits, sizeof f);
@@ -379,8 +387,14 @@ TEST(JsonFloats, ShortestFormWithPointAndSameFloatBack) {
             continue;
         }
         std::string text = JsonHelper::ToJson(f);
-        ASSERT_EQ(JsonHelper::FromJson<float>(text), f) << text;
+        const float back = JsonHelper::FromJson<float>(text);
+        ASSERT_EQ(std::memcmp(&back, &f, sizeof f), 0) << text;
         ASSERT_NE(text.find_first_of(".e"), std::string::npos) << text;
+        char shortest[32];
+        auto written = std::to_chars(shortest, shortest + sizeof shortest, f);
+        ASSERT_EQ(text.substr(0, static_cast<size_t>(written.ptr - shortest)),
+                  std::string(shortest, written.ptr));
+        ASSERT_EQ(JsonHelper::ToJson(back), text);
     }
 }
 

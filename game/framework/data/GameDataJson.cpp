@@ -179,7 +179,8 @@ Json Write(const TutorialDataMap& map) {
 }
 
 // ---- writing the text directly ----
-// Each appends what JsonHelper::Dump writes for the matching Write above.
+// Each appends what JsonHelper::Dump writes for the matching Write above, except that floats
+// are written in their own shortest digits (JsonHelper::FloatText).
 
 void AppendString(std::string& out, std::string_view text) {
     // Printable ASCII without quote or backslash is written as it is; anything else goes
@@ -226,7 +227,7 @@ void AppendText(std::string& out, const SettingFloatMap& map) {
     bool first = true;
     for (const auto& [key, value] : map) {
         AppendEnumKey(out, first, key, SettingTypeNames);
-        out += JsonHelper::Dump(JsonHelper::Float(value));
+        out += JsonHelper::FloatText(value);
     }
     out += '}';
 }
