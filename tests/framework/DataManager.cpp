@@ -85,6 +85,30 @@ TEST_F(DataManagerTest, SavedDocumentReloadsAndWritesTheSameText) {
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
 }
 
+TEST_F(DataManagerTest, UnknownNumberTypesKeepTheDocumentAndTheirTypeTexts) {
+    const std::string decimal = R"({"Type":"System.Decimal, mscorlib","value":"12.5"})";
+    const std::string half = R"({"Type":"System.Half","value":"3.0"})";
+    PlayerPrefs::SetString(Key, R"({"State":{"CurrentLevel":7},"ExchangeData":{"Coin":)" + decimal +
+                                    R"(,"Gem":)" + half + "}}");
+    PlayerPrefs::Save();
+    Restart();
+
+    DataManager& data = Start();
+    EXPECT_EQ(data.GetData<StateMap>(GameDataType::State)->at("CurrentLevel"), 7u);
+    auto& balances = *data.GetData<ExchangeDataMap>(GameDataType::ExchangeData);
+    EXPECT_EQ(JsonHelper::FromJson<float>(balances.at("Coin").value), 12.5f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    EXPECT_TRUE(
+        log.ContainsPart(LogLevel::Warning, "\"Coin\" names the number type \"System.Decimal, mscorlib\""));
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, "\"Gem\" names the number type \"System.Half\""));
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerPrefsData.key.unreadable"));
+    data.SaveData();
+    Restart();
+    EXPECT_NE(
+        PlayerPrefs::GetString(Key).find(R"("ExchangeData":{"Coin":)" + decimal + R"(,"Gem":)" + half + "}"),
+        std::string::npos);
+}
+
 TEST_F(DataManagerTest, UnreadableTextIsKeptAsideOnceAndNeverOverwritten) {
     PlayerPrefs::SetString(Key, "{\"State\":{\"CurrentLevel\":");
     PlayerPrefs::Save();

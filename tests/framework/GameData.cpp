@@ -209,6 +209,9 @@ TEST_F(GoldenText, ReadingKeepsConstructedValuesAndSkipsUnknownMembers) {
          FreshWith("StoreTransactionHistory",
                    R"([{"p":[{"Amount":1,"TransactionTime":"2024-05-01T15:00:05+02:00"},)"
                    R"({"Amount":2,"TransactionTime":"2024-05-01T20:30:05.12+02:00"}]}])")},
+        {"a number type the game does not know is kept as written",
+         R"({"ExchangeData":{"Coin":{"Type":"System.Decimal, mscorlib","value":"1"}}})",
+         FreshWith("ExchangeData", R"({"Coin":{"Type":"System.Decimal, mscorlib","value":"1"}})")},
         {"float forms", R"({"SettingFloat":{"Sound":1,"Music":"NaN","Haptic":3.4028235e+38}})",
          FreshWith("SettingFloat", R"({"Sound":1.0,"Music":"NaN","Haptic":3.4028235e+38})")},
     };
@@ -231,7 +234,6 @@ TEST(GameDataReading, TextOfTheWrongShapeFailsTheWholeRead) {
         R"({"SettingFloat":{"Loud":1}})",
         R"({"SettingFloat":{"Sound":"1"}})",
         R"({"TutorialData":{"FirstTouch":"Completed"}})",
-        R"({"ExchangeData":{"Coin":{"Type":"System.Decimal","value":"1"}}})",
         R"({"ExchangeData":{"Coin":"100.0"}})",
         R"({"StoreTransactionHistory":[null]})",
         R"({"StoreTransactionHistory":[{"p":[{"TransactionTime":"2024-02-30T00:00:00+00:00"}]}]})",

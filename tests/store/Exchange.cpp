@@ -113,6 +113,16 @@ TEST_F(ExchangeTest, BalancesAreStoredAsTextsAndEveryChangeIsAnnounced) {
     EXPECT_EQ(Exchange().GetExchange("Coin", 0.0f), 40.0f);
 }
 
+TEST_F(ExchangeTest, AnUnknownTypeTextStaysThroughAnExchangeAndForceReplacesIt) {
+    TypeStringTuple stored(NumberType::Single, "10");
+    stored.otherTypeName = "System.Decimal";
+    Data().GetData<ExchangeDataMap>(GameDataType::ExchangeData)->emplace("Coin", std::move(stored));
+    Exchange().DoExchange("Coin", 2.5f);
+    EXPECT_EQ(SavedMember("ExchangeData"), R"({"Coin":{"Type":"System.Decimal","value":"12.5"}})");
+    Exchange().ForceExchange("Coin", 1.0f);
+    EXPECT_EQ(SavedMember("ExchangeData"), "{" + Record("Coin", "1.0") + "}");
+}
+
 TEST_F(ExchangeTest, HandlersReadTheNewBalanceAndForceOnAMissingKeyAddsNothing) {
     float seen = -1.0f;
     Exchange().AddOnExchange(

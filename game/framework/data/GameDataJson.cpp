@@ -144,7 +144,7 @@ Json Write(const ExchangeDataMap& map) {
     Json out = Json::object();
     for (const auto& [key, tuple] : map) {
         Json entry = Json::object();
-        entry["Type"] = std::string(TypeStringTuple::AssemblyQualifiedName(tuple.Type));
+        entry["Type"] = std::string(tuple.StoredTypeName());
         entry["value"] = tuple.value;
         out[key] = std::move(entry);
     }
@@ -293,7 +293,7 @@ void AppendText(std::string& out, const ExchangeDataMap& map) {
     for (const auto& [key, tuple] : map) {
         AppendKey(out, first, key);
         out += "{\"Type\":";
-        AppendString(out, TypeStringTuple::AssemblyQualifiedName(tuple.Type));
+        AppendString(out, tuple.StoredTypeName());
         out += ",\"value\":";
         AppendString(out, tuple.value);
         out += '}';
@@ -420,11 +420,12 @@ void Read(const Json& json, ExchangeDataMap& map, const std::string& where) {
         for (const auto& [member, field] : Object(value, at).items()) {
             if (member == "Type") {
                 std::string name = ReadString(field, at + ".Type");
-                auto type = TypeStringTuple::FromTypeName(name);
-                if (!type) {
-                    Fail(at + ".Type", "unknown number type \"" + name + "\"");
+                if (auto type = TypeStringTuple::FromTypeName(name)) {
+                    tuple.Type = *type;
+                } else {
+                    tuple.Type = NumberType::Single;
+                    tuple.otherTypeName = std::move(name);
                 }
-                tuple.Type = *type;
             } else if (member == "value") {
                 tuple.value = ReadString(field, at + ".value");
             }

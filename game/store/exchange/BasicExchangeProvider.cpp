@@ -61,8 +61,7 @@ void BasicExchangeProvider::DoExchange(const std::string& type, float amount) {
         try {
             record.value = JsonHelper::ToJson(ReadBalance(record) + amount);
         } catch (const std::exception& e) {
-            record.Type = NumberType::Single;
-            record.value = added.value;
+            record = added;
             engine::Log::Warning(e.what());
         }
     }
@@ -104,8 +103,7 @@ void BasicExchangeProvider::DoExchange(const std::string& type, const BigInteger
         try {
             record.value = (ReadBigBalance(record) + amount).ToString();
         } catch (const std::exception& e) {
-            record.Type = NumberType::BigInteger;
-            record.value = added.value;
+            record = added;
             engine::Log::Warning(e.what());
         }
     }
