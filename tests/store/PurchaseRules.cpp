@@ -139,6 +139,39 @@ TEST_F(PurchaseRulesTest, SlidingWindowUnlocksWhenTheEarliestOfTheLastPurchasesA
     EXPECT_EQ(Products().CanPurchase("pair").first, PurchaseCheckResult::Success);
 }
 
+// A daily window bought at 12:00 local opens again at 12:00 local the next day, also when the
+// clocks go forward or back in between (23 or 25 hours later).
+TEST_F(PurchaseRulesTest, WindowsCountOnTheLocalClockAcrossDaylightSavingChanges) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    ProductBlockType type{};
+    ListOfProductBlock& daily = *Products().GetProductBlock("window", type);
+    daily.availableCount = 1;
+    daily.availableTime = 86400;
+    struct Row {
+        const char* at;
+        bool buy;
+        PurchaseCheckResult result;
+        TimeSpan remaining;
+    };
+    const std::vector<Row> rows = {
+        {"2024-03-30T12:00:00+01:00", true, PurchaseCheckResult::Success, 0s},
+        {"2024-03-31T11:59:59+02:00", false, PurchaseCheckResult::TimeLimit, 1s},
+        {"2024-03-31T12:00:00+02:00", true, PurchaseCheckResult::Success, 0s},
+        {"2024-10-26T12:00:00+02:00", true, PurchaseCheckResult::Success, 0s},
+        {"2024-10-27T11:00:00+01:00", false, PurchaseCheckResult::TimeLimit, 1h},
+        {"2024-10-27T12:00:00+01:00", false, PurchaseCheckResult::Success, 0s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.at);
+        date.Set(*ParseIso8601(row.at));
+        EXPECT_EQ(Products().CanPurchase("window"), (PurchaseCheck{row.result, row.remaining}));
+        if (row.buy) {
+            EXPECT_EQ(Buy("window").first, 1);
+        }
+    }
+}
+
 TEST_F(PurchaseRulesTest, PaymentFailureAndMultiItemProducts) {
     EXPECT_EQ(Buy("dear"), (std::pair<int, int>{0, 1}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Purchase Failed!"));

@@ -90,8 +90,10 @@ TimeSpan ProductProviderBase::GetPurchasableTime(const std::vector<StoreTransact
         std::min_element(first, records.end(), [](const StoreTransaction& a, const StoreTransaction& b) {
             return a.TransactionTime < b.TransactionTime;
         });
+    // Counted on the local clock, so that a daily offer comes back at the same local time.
     TimeSpan remaining =
-        AddSeconds(earliest->TransactionTime, static_cast<double>(product.availableTime)) - DateTimeNow();
+        AddSeconds(LocalClock(earliest->TransactionTime), static_cast<double>(product.availableTime)) -
+        LocalClock(DateTimeNow());
     return remaining <= TimeSpan::zero() ? TimeSpan::zero() : remaining;
 }
 

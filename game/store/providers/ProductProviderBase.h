@@ -24,7 +24,7 @@ class ProductProviderBase : public IProductManagementProvider {
 
     // The time-window rule: zero unless the product has a window and at least availableCount
     // records; then the time until the earliest of the last availableCount records is
-    // availableTime seconds old, or zero when it already is.
+    // availableTime seconds old on the local clock, or zero when it already is.
     TimeSpan GetPurchasableTime(const std::vector<StoreTransaction>& records,
                                 const ListOfProductBlock& product);
 
