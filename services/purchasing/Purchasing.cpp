@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace services {
 
@@ -40,6 +42,8 @@ struct Purchasing::State {
     std::optional<std::string> failMessage;
     std::map<std::string, PurchaseFailureReason> refusals;
     std::vector<std::string> restored;
+    bool holdAnswers = false;
+    std::vector<std::pair<IStoreListener*, Product*>> held;
     int initializeCalls = 0;
     std::vector<std::string> started;
     std::vector<std::string> confirmed;
@@ -54,19 +58,29 @@ Purchasing::State& state() {
     return engine::AppState<Purchasing::State>();
 }
 
+void Answer(IStoreListener* listener, Product* product);
+
 engine::Task<void> AnswerPurchase(IStoreListener* listener, Product* product) {
     for (int i = 0; i < Purchasing::AnswerFrames; ++i) {
         co_await engine::NextFrame();
     }
+    if (state().holdAnswers) {
+        state().held.emplace_back(listener, product);
+        co_return;
+    }
+    Answer(listener, product);
+}
+
+void Answer(IStoreListener* listener, Product* product) {
     Purchasing::State& s = state();
     auto refusal = s.refusals.find(product->definition.id);
     if (refusal != s.refusals.end()) {
         listener->OnPurchaseFailed(product, refusal->second);
-        co_return;
+        return;
     }
     if (!product->availableToPurchase) {
         listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable);
-        co_return;
+        return;
     }
     if (listener->ProcessPurchase(PurchaseEventArgs{product}) == PurchaseProcessingResult::Complete) {
         state().confirmed.push_back(product->definition.id);
@@ -236,6 +250,20 @@ void Purchasing::FlagRestored(std::string productId) {
         }
     }
     s.restored.push_back(std::move(productId));
+}
+
+void Purchasing::HoldAnswers() {
+    state().holdAnswers = true;
+}
+
+void Purchasing::ReleaseAnswers() {
+    State& s = state();
+    s.holdAnswers = false;
+    auto held = std::move(s.held);
+    s.held.clear();
+    for (auto [listener, product] : held) {
+        Answer(listener, product);
+    }
 }
 
 int Purchasing::InitializeCallCount() {

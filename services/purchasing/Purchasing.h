@@ -39,6 +39,9 @@ class Purchasing {
     static void RefusePurchase(std::string productId, PurchaseFailureReason reason);
     // The product counts as owned: restored, and not available to purchase again.
     static void FlagRestored(std::string productId);
+    // Holds back the answers to later purchases until ReleaseAnswers, which gives them.
+    static void HoldAnswers();
+    static void ReleaseAnswers();
 
     // ---- what happened ----
     static int InitializeCallCount();

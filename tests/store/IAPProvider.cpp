@@ -221,6 +221,32 @@ TEST_F(IAPProviderTest, SecondStorePurchaseBeforeTheAnswerFailsAtOnce) {
     EXPECT_EQ(Exchange().GetExchange("Coin", 0), 1500.0f);
 }
 
+TEST_F(IAPProviderTest, AStorePurchaseWithoutAnAnswerFailsAfterAMinuteAndFreesTheStore) {
+    Start();
+    Purchasing::HoldAnswers();
+    Calls first;
+    Buy("coins", first);
+    Steps(59, 1.0f);
+    EXPECT_EQ(first.failed, 0);
+    EXPECT_TRUE(floats.empty());
+    Steps(2, 1.0f);
+    EXPECT_EQ(first.failed, 1);
+    EXPECT_EQ(first.complete, 0);
+    EXPECT_EQ(floats, std::vector<std::string>{"Purchase Failed!"});
+
+    // The store takes purchases again.
+    Purchasing::ReleaseAnswers();
+    Calls second;
+    Buy("coins2", second);
+    Steps(5);
+    EXPECT_EQ(second.complete, 1);
+    EXPECT_EQ(Purchasing::StartedPurchases(), (std::vector<std::string>{"coins_gp", "coins2_gp"}));
+    // Its own time-out has nothing left to fail.
+    Steps(61, 1.0f);
+    EXPECT_EQ(second.failed, 0);
+    EXPECT_EQ(first.failed, 1);
+}
+
 class IAPStartFailure : public IAPProviderTest, public testing::WithParamInterface<int> {};
 
 TEST_P(IAPStartFailure, LogsTheReasonWaitsOutTheLimitAndStorePurchasesFail) {

@@ -161,6 +161,7 @@ void IAPProductManagementProvider::Purchase(const std::string& id, Action onComp
         _onPurchaseComplete = std::move(onComplete);
         _onPurchaseFail = std::move(onFail);
         _purchaseInFlight = id;
+        FailIfUnanswered(_alive, ++_purchaseNumber).Forget();
         _controller->InitiatePurchase(product);
         return;
     }
@@ -241,6 +242,23 @@ void IAPProductManagementProvider::FailInFlight(services::Product* product, cons
     if (!_purchaseInFlight || (product && *_purchaseInFlight != id)) {
         return;
     }
+    Action fail = std::move(_onPurchaseFail);
+    _onPurchaseComplete = nullptr;
+    _onPurchaseFail = nullptr;
+    _purchaseInFlight.reset();
+    if (fail) {
+        fail();
+    }
+}
+
+engine::Task<void> IAPProductManagementProvider::FailIfUnanswered(std::weak_ptr<int> alive,
+                                                                  std::uint64_t purchase) {
+    co_await engine::Delay(PurchaseAnswerTimeoutMs);
+    if (alive.expired() || purchase != _purchaseNumber || !_purchaseInFlight) {
+        co_return;
+    }
+    engine::Log::Info("No answer from the store for the purchase of " + *_purchaseInFlight + " within " +
+                      std::to_string(PurchaseAnswerTimeoutMs / 1000) + " s");
     Action fail = std::move(_onPurchaseFail);
     _onPurchaseComplete = nullptr;
     _onPurchaseFail = nullptr;

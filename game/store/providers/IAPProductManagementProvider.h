@@ -14,13 +14,16 @@
 // Outcomes float as MoveUpAndHide texts: "Not Available!", "Purchase Succeed!" (once per
 // content item given), "Purchase Failed!". One store purchase is in flight at a time: a
 // second one fails at once, and the store's answer is handed only to the purchase it
-// belongs to, so nothing is given twice or for the wrong product. A product the store
+// belongs to, so nothing is given twice or for the wrong product. A store purchase without
+// an answer for PurchaseAnswerTimeoutMs of game time fails, so that later ones can start. A product the store
 // flags as restored is given and recorded at once and counted in State "IAPCounter".
 // The listener callbacks must come on the main thread.
 #include "engine/tasks/Task.h"
 #include "game/store/providers/ProductProviderBase.h"
 #include "services/purchasing/PurchasingTypes.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +31,7 @@
 class IAPProductManagementProvider final : public ProductProviderBase, public services::IStoreListener {
   public:
     static constexpr int InitializeTimeoutMs = 5000;
+    static constexpr int PurchaseAnswerTimeoutMs = 60000;
 
     IAPProductManagementProvider() : environment("production") {}
 
@@ -64,11 +68,17 @@ class IAPProductManagementProvider final : public ProductProviderBase, public se
     engine::Task<void> InitializeAsync(Action onReady);
     void RefreshPrices();
     void FailInFlight(services::Product* product, const std::string& why);
+    engine::Task<void> FailIfUnanswered(std::weak_ptr<int> alive, std::uint64_t purchase);
 
     Action _onPurchaseComplete;
     Action _onPurchaseFail;
     // The service id of the store purchase in flight.
     std::optional<std::string> _purchaseInFlight;
+    // Counts store purchases started, so that a time-out knows whether its purchase is the
+    // one still in flight.
+    std::uint64_t _purchaseNumber = 0;
+    // Expires with the provider, for the time-outs still waiting.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     services::IStoreController* _controller = nullptr;
     services::IExtensionProvider* _extensionsProvider = nullptr;
     bool _iapReady = false;
