@@ -161,6 +161,9 @@ Json Write(const StoreTransactionHistoryList& history) {
                 Json entry = Json::object();
                 entry["Amount"] = t.Amount;
                 entry["TransactionTime"] = FormatLocalIso8601(t.TransactionTime);
+                if (!t.TransactionId.empty()) {
+                    entry["TransactionId"] = t.TransactionId;
+                }
                 list.push_back(std::move(entry));
             }
             element[key] = std::move(list);
@@ -318,7 +321,12 @@ void AppendText(std::string& out, const StoreTransactionHistoryList& history) {
                 out += ",\"TransactionTime\":\"";
                 // The date's text is digits and signs only.
                 AppendLocalIso8601(out, transactions[j].TransactionTime);
-                out += "\"}";
+                out += '"';
+                if (!transactions[j].TransactionId.empty()) {
+                    out += ",\"TransactionId\":";
+                    AppendString(out, transactions[j].TransactionId);
+                }
+                out += '}';
             }
             out += ']';
         }
@@ -446,6 +454,8 @@ StoreTransaction ReadTransaction(const Json& json, const std::string& where) {
                 Fail(where + ".TransactionTime", "\"" + text + "\" is not a date and time");
             }
             transaction.TransactionTime = *time;
+        } else if (member == "TransactionId") {
+            transaction.TransactionId = ReadMapText(value, where + ".TransactionId");
         }
     }
     return transaction;

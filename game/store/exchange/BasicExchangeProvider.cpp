@@ -48,9 +48,12 @@ void BasicExchangeProvider::Save() {
 }
 
 void BasicExchangeProvider::Raise(const std::string& type, std::int64_t payload) {
-    if (!OnExchange.Empty()) {
-        OnExchange.Raise(type, std::any(payload));
-    }
+    // Inside a save group the change is announced once it is stored.
+    Data().AfterSave([this, type, payload] {
+        if (!OnExchange.Empty()) {
+            OnExchange.Raise(type, std::any(payload));
+        }
+    });
 }
 
 void BasicExchangeProvider::DoExchange(const std::string& type, float amount) {
