@@ -68,7 +68,11 @@ TEST_F(ExchangeTest, BalancesAreStoredAsTextsAndEveryChangeIsAnnounced) {
          {{"Gem", 12}, {"Gem", -3}},
          "{" + Record("Coin", "70.0") + "," + Record("Gem", "8.799999") + "}"},
         {"zero still saves and announces",
-         [](ExchangeManager& e) { e.DoExchange("Coin", 0.0f); },
+         [](ExchangeManager& e) {
+             // Stored text that only a save replaces.
+             engine::PlayerPrefs::SetString("PlayerPrefsData.key", R"({"ExchangeData":"not saved"})");
+             e.DoExchange("Coin", 0.0f);
+         },
          {{"Coin", 0}},
          "{" + Record("Coin", "70.0") + "," + Record("Gem", "8.799999") + "}"},
         {"a new key may start below zero",
