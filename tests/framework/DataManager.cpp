@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,46 @@ TEST_F(DataManagerTest, SavedDocumentReloadsAndWritesTheSameText) {
     Restart();
     EXPECT_EQ(PlayerPrefs::GetString(Key), saved);
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(DataManagerTest, ASaveGroupWritesOnceAtItsEndAndThenRunsItsActions) {
+    DataManager& data = Start();
+    StateMap& state = *data.GetData<StateMap>(GameDataType::State);
+    std::vector<std::string> seenByActions;
+    {
+        SaveGroup outer(data);
+        state["CurrentLevel"] = 2;
+        EXPECT_TRUE(data.SaveData());
+        data.AfterSave([&] { seenByActions.push_back(PlayerPrefs::GetString(Key)); });
+        {
+            SaveGroup inner(data);
+            state["CurrentLevel"] = 3;
+            data.SaveData();
+            EXPECT_TRUE(inner.End());
+        }
+        EXPECT_FALSE(PlayerPrefs::HasKey(Key));
+        EXPECT_TRUE(seenByActions.empty());
+        EXPECT_TRUE(outer.End());
+    }
+    ASSERT_EQ(seenByActions.size(), 1u);
+    EXPECT_NE(seenByActions[0].find(R"("State":{"CurrentLevel":3})"), std::string::npos);
+
+    // A group left by an exception writes nothing and drops its actions; later saves write.
+    try {
+        SaveGroup group(data);
+        state["CurrentLevel"] = 4;
+        data.SaveData();
+        data.AfterSave([&] { seenByActions.push_back("dropped"); });
+        throw std::runtime_error("a fault in the middle");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(data.InSaveGroup());
+    EXPECT_EQ(seenByActions.size(), 1u);
+    EXPECT_EQ(PlayerPrefs::GetString(Key).find(R"("CurrentLevel":4)"), std::string::npos);
+    data.AfterSave([&] { seenByActions.push_back("at once"); });
+    EXPECT_EQ(seenByActions.back(), "at once");
+    data.SaveData();
+    EXPECT_NE(PlayerPrefs::GetString(Key).find(R"("CurrentLevel":4)"), std::string::npos);
 }
 
 TEST_F(DataManagerTest, UnknownNumberTypesKeepTheDocumentAndTheirTypeTexts) {

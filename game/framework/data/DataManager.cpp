@@ -70,3 +70,10 @@ IData* DataManager::Data(const char* call) const {
     }
     return _data.get();
 }
+
+void DataManager::AbandonSaveGroup() {
+    if (_saveGroupDepth > 0 && --_saveGroupDepth == 0) {
+        _saveDue = false;
+        _afterSave.clear();
+    }
+}

@@ -49,6 +49,9 @@ class DataManager final : public IManager {
     bool InSaveGroup() const { return _saveGroupDepth > 0; }
     // Runs action after the save of the open group, or at once outside a group.
     void AfterSave(std::function<void()> action);
+    // Closes a group left by an exception: nothing is written and its actions are dropped;
+    // the next save writes the document as it is.
+    void AbandonSaveGroup();
     DataPart GetData(GameDataType key) {
         IData* data = Data("GetData");
         return data ? data->GetData(key) : DataPart{};
@@ -65,4 +68,27 @@ class DataManager final : public IManager {
     int _saveGroupDepth = 0;
     bool _saveDue = false;
     std::vector<std::function<void()>> _afterSave;
+};
+
+// A save group for the life of a scope: End() closes it and gives whether its save succeeded;
+// a scope left without End() (by an exception) abandons it, so that later saves are written.
+class SaveGroup {
+  public:
+    explicit SaveGroup(DataManager& data) : _data(data) { _data.BeginSaveGroup(); }
+    ~SaveGroup() {
+        if (!_ended) {
+            _data.AbandonSaveGroup();
+        }
+    }
+    SaveGroup(const SaveGroup&) = delete;
+    SaveGroup& operator=(const SaveGroup&) = delete;
+
+    bool End() {
+        _ended = true;
+        return _data.EndSaveGroup();
+    }
+
+  private:
+    DataManager& _data;
+    bool _ended = false;
 };

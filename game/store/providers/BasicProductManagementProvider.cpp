@@ -62,9 +62,9 @@ void BasicProductManagementProvider::Purchase(const std::string& productId, Acti
         }
     };
     // Payment, contents and record are stored by one save, then announced.
-    Data().BeginSaveGroup();
+    SaveGroup group(Data());
     PayerService::Pay(*product, paid, failed);
-    Data().EndSaveGroup();
+    group.End();
 }
 
 void BasicProductManagementProvider::ShowFailed(const std::string&) {

@@ -159,9 +159,9 @@ void IAPProductManagementProvider::Purchase(const std::string& productId, Action
         }
     };
     if (product->priceType != PriceType::IAP) {
-        Data().BeginSaveGroup();
+        SaveGroup group(Data());
         PayerService::Pay(*product, paid, failed);
-        Data().EndSaveGroup();
+        group.End();
     } else {
         Purchase(product->googlePlayId, paid, failed);
     }
@@ -194,7 +194,7 @@ void IAPProductManagementProvider::Purchase(const std::string& id, Action onComp
     }
     if (product && product->restored) {
         DataManager& data = Data();
-        data.BeginSaveGroup();
+        SaveGroup group(data);
         if (onComplete) {
             onComplete();
         }
@@ -208,7 +208,7 @@ void IAPProductManagementProvider::Purchase(const std::string& id, Action onComp
         }
         data.SetData(GameDataType::State, state);
         data.SaveData();
-        data.EndSaveGroup();
+        group.End();
         return;
     }
     engine::Log::Info(
@@ -268,7 +268,7 @@ IAPProductManagementProvider::ProcessPurchase(const services::PurchaseEventArgs&
     }
 
     // Everything given goes out in one save; the store is told only once it is stored.
-    Data().BeginSaveGroup();
+    SaveGroup group(Data());
     _deliveryTransactionId = transaction;
     if (inFlight) {
         Action complete = std::move(_onPurchaseComplete);
@@ -288,7 +288,7 @@ IAPProductManagementProvider::ProcessPurchase(const services::PurchaseEventArgs&
         GiverService::Give(product->listOfProductBlocks, OncePerPurchase(*product, given), nullptr);
     }
     _deliveryTransactionId.clear();
-    const bool saved = Data().EndSaveGroup();
+    const bool saved = group.End();
     engine::Log::Info("Purchased product " + id + ".");
     return saved ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
