@@ -54,16 +54,6 @@ class CustomerQueue : public testing_support::PooledGameFixture {
         return xs;
     }
 
-    // Steps until the condition holds (at most `limit` frames); the frames it took.
-    template <typename F> int StepUntil(F condition, int limit = 600) {
-        int frames = 0;
-        while (!condition() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
-
     // Ten banknotes of a colour handed to the front customer as a deck slot hands them.
     StackController* Deliver(StackColor color, int count = 10) {
         auto* stack = Pool().Instantiate<StackController>("Stack");
