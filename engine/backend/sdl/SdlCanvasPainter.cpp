@@ -281,10 +281,13 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
     const bool even = scale > 0.0f && std::fabs(scale - scaleY) <= 1e-4f * scale &&
                       std::fabs(g(0, 0) * g(0, 1) + g(1, 0) * g(1, 1)) <= 1e-4f * scale * scale &&
                       g(0, 0) * g(1, 1) - g(1, 0) * g(0, 1) > 0.0f;
-    if (!even) {
+    auto oneByOne = [&] {
         for (size_t i = from; i < to; ++i) {
             DrawImage(static_cast<const Image&>(*_graphics[i]));
         }
+    };
+    if (!even) {
+        oneByOne();
         return;
     }
     // The images relative to the object, at the screen's scale: their look in the picture.
@@ -337,19 +340,27 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
         const int w = static_cast<int>(std::ceil(x1 - x0 + 2 * margin));
         const int h = static_cast<int>(std::ceil(y1 - y0 + 2 * margin));
         if (!(x1 > x0) || !(y1 > y0) || w > 8192 || h > 8192) {
+            oneByOne();
             return;
         }
         picture.origin = {margin - x0, margin - y0};
         const Matrix4x4 place =
             Matrix4x4::TRS({picture.origin.x, picture.origin.y, 0}, Quaternion::identity(), {1, 1, 1}) *
             toPicture;
-        SDL_Texture* target =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-        if (!target || SDL_SetRenderTarget(_renderer, target) != 0) {
-            if (target) {
-                SDL_DestroyTexture(target);
+        // The texture is drawn into, then given back its own pixels in plain colours.
+        if (!picture.texture || picture.width != w || picture.height != h) {
+            if (picture.texture) {
+                SDL_DestroyTexture(picture.texture);
             }
+            picture.texture =
+                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            picture.width = w;
+            picture.height = h;
+        }
+        picture.words.clear();
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        if (!picture.texture || SDL_SetRenderTarget(_renderer, picture.texture) != 0) {
+            oneByOne();
             return;
         }
         // Drawn over clear pixels, the images leave colours multiplied by their cover.
@@ -368,8 +379,8 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
         const bool read =
             SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
         SDL_SetRenderTarget(_renderer, previous);
-        SDL_DestroyTexture(target);
         if (!read) {
+            oneByOne();
             return;
         }
         // Back to plain colours, which blending multiplies by the cover again.
@@ -381,17 +392,8 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
             auto plain = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
             p = (a << 24) | (plain((p >> 16) & 255) << 16) | (plain((p >> 8) & 255) << 8) | plain(p & 255);
         }
-        if (!picture.texture || picture.width != w || picture.height != h) {
-            if (picture.texture) {
-                SDL_DestroyTexture(picture.texture);
-            }
-            picture.texture =
-                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-            picture.width = w;
-            picture.height = h;
-        }
-        if (!picture.texture || SDL_UpdateTexture(picture.texture, nullptr, pixels.data(), w * 4) != 0) {
-            picture.words.clear();
+        if (SDL_UpdateTexture(picture.texture, nullptr, pixels.data(), w * 4) != 0) {
+            oneByOne();
             return;
         }
         SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
