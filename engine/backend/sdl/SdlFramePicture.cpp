@@ -30,6 +30,15 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
     // A picture that still holds is made again only when much more stands still now.
     const size_t still = meshes.StillCount();
     const bool grown = holds && still >= _triangles + std::max(kMinTriangles, _triangles / 4);
+    // A picture of the scene alone that no longer holds is mended where it changed, when
+    // that is a small part of the screen.
+    if (!holds && same && _triangles > 0 && _graphics == 0 && meshes.Count() > 0 && still >= kMinTriangles &&
+        Mend(renderer, meshes, background)) {
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
+        meshes.DrawMoving(renderer);
+        return 0;
+    }
     if (!holds || grown) {
         const size_t graphics = meshes.AllStill() ? canvas.Unchanged() : 0;
         const bool worth = still >= kMinTriangles || graphics >= kMinGraphics;
@@ -88,6 +97,35 @@ bool SdlFramePicture::Make(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCa
     _triangles = triangles;
     _graphics = graphics;
     _background = background;
+    return true;
+}
+
+bool SdlFramePicture::Mend(SDL_Renderer* renderer, SdlMeshPainter& meshes, SDL_Color background) {
+    SDL_Rect area;
+    if (!meshes.ChangedArea(area)) {
+        return false;
+    }
+    const SDL_Rect screen{0, 0, _width, _height};
+    if (!SDL_IntersectRect(&area, &screen, &area)) {
+        // The change lies off the screen: the picture is the same.
+        meshes.KeepStill();
+        _triangles = meshes.StillCount();
+        return true;
+    }
+    if (static_cast<long>(area.w) * area.h * 3 > static_cast<long>(_width) * _height) {
+        return false;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, _texture) != 0) {
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(renderer, &area);
+    meshes.DrawStillIn(renderer, area);
+    SDL_SetRenderTarget(renderer, target);
+    meshes.KeepStill();
+    _triangles = meshes.StillCount();
     return true;
 }
 

@@ -34,6 +34,9 @@ class SdlFramePicture {
     bool Make(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas, int width, int height,
               SDL_Color background, size_t triangles, size_t graphics);
 
+    // Draws again the part of the picture where its still triangles changed.
+    bool Mend(SDL_Renderer* renderer, SdlMeshPainter& meshes, SDL_Color background);
+
     SDL_Texture* _texture = nullptr;
     int _width = 0, _height = 0;
     SDL_Color _background{};

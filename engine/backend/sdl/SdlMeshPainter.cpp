@@ -275,6 +275,98 @@ void SdlMeshPainter::Split(int width, int height, const std::vector<uint64_t>& s
     }
 }
 
+SDL_Rect SdlMeshPainter::Box(size_t triangle) const {
+    const SDL_Vertex* v = &_vertices[triangle * 3];
+    // Every pixel the triangle may touch, with a pixel to spare.
+    const int x0 =
+        static_cast<int>(std::floor(std::min({v[0].position.x, v[1].position.x, v[2].position.x}))) - 1;
+    const int x1 =
+        static_cast<int>(std::ceil(std::max({v[0].position.x, v[1].position.x, v[2].position.x}))) + 1;
+    const int y0 =
+        static_cast<int>(std::floor(std::min({v[0].position.y, v[1].position.y, v[2].position.y}))) - 1;
+    const int y1 =
+        static_cast<int>(std::ceil(std::max({v[0].position.y, v[1].position.y, v[2].position.y}))) + 1;
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+void SdlMeshPainter::KeepStill() {
+    _keptHashes = _stillHashes;
+    _keptBoxes.clear();
+    for (size_t t = 0; t < _still.size(); ++t) {
+        if (_still[t]) {
+            _keptBoxes.push_back(Box(t));
+        }
+    }
+}
+
+bool SdlMeshPainter::ChangedArea(SDL_Rect& area) const {
+    // The two lists, each without what the other lacks, must be the same list: then they
+    // differ only by what was taken out and put in, and only where those lie.
+    std::vector<uint64_t> still(_stillHashes);
+    std::sort(still.begin(), still.end());
+    size_t k = 0;
+    bool any = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    auto add = [&](const SDL_Rect& r) {
+        if (!any) {
+            x0 = r.x;
+            y0 = r.y;
+            x1 = r.x + r.w;
+            y1 = r.y + r.h;
+            any = true;
+            return;
+        }
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w);
+        y1 = std::max(y1, r.y + r.h);
+    };
+    for (size_t i = 0; i < _keptHashes.size(); ++i) {
+        if (!std::binary_search(still.begin(), still.end(), _keptHashes[i])) {
+            add(_keptBoxes[i]);
+        }
+    }
+    for (size_t t = 0; t < _still.size(); ++t) {
+        if (!_still[t]) {
+            continue;
+        }
+        const uint64_t h = _hashes[t];
+        if (!std::binary_search(_sortedKept.begin(), _sortedKept.end(), h)) {
+            add(Box(t));
+            continue;
+        }
+        // The next kept triangle that is still there must be this one.
+        while (k < _keptHashes.size() && !std::binary_search(still.begin(), still.end(), _keptHashes[k])) {
+            ++k;
+        }
+        if (k >= _keptHashes.size() || _keptHashes[k] != h) {
+            return false;
+        }
+        ++k;
+    }
+    for (; k < _keptHashes.size(); ++k) {
+        if (std::binary_search(still.begin(), still.end(), _keptHashes[k])) {
+            return false;
+        }
+    }
+    area = {x0, y0, x1 - x0, y1 - y0};
+    return any;
+}
+
+void SdlMeshPainter::DrawStillIn(SDL_Renderer* renderer, const SDL_Rect& area) {
+    _selected.clear();
+    for (size_t t = 0; t < _still.size(); ++t) {
+        SDL_Rect box = Box(t);
+        if (_still[t] && SDL_HasIntersection(&box, &area)) {
+            _selected.insert(_selected.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                             _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+        }
+    }
+    SDL_RenderSetClipRect(renderer, &area);
+    DrawVertices(renderer, _selected, 0, _selected.size() / 3);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 void SdlMeshPainter::DrawStill(SDL_Renderer* renderer) {
     DrawSelected(renderer, true);
 }

@@ -39,8 +39,16 @@ class SdlMeshPainter {
     void DrawStill(SDL_Renderer* renderer);
     void DrawMoving(SDL_Renderer* renderer);
     // Remembers this frame's still triangles (or none) as kept.
-    void KeepStill() { _keptHashes = _stillHashes; }
-    void KeepNone() { _keptHashes.clear(); }
+    void KeepStill();
+    void KeepNone() {
+        _keptHashes.clear();
+        _keptBoxes.clear();
+    }
+    // The screen area where this frame's still triangles and the kept ones differ, when the
+    // triangles both have come in the same order; false when they do not.
+    bool ChangedArea(SDL_Rect& area) const;
+    // Draws the still triangles that reach into the area, clipped to it.
+    void DrawStillIn(SDL_Renderer* renderer, const SDL_Rect& area);
     bool KeptHold() const { return _keptHolds; }
     size_t KeptCount() const { return _keptHashes.size(); }
     // Draws every triangle that is not in the kept picture, in order.
@@ -69,6 +77,9 @@ class SdlMeshPainter {
     // hashes of the still triangles in order, and of the kept ones.
     std::vector<uint64_t> _hashes, _previousHashes, _stillHashes, _keptHashes, _sortedKept;
     std::vector<uint8_t> _still, _keptStill;
+    // The kept triangles' screen boxes, in the order of their hashes.
+    std::vector<SDL_Rect> _keptBoxes;
+    SDL_Rect Box(size_t triangle) const;
     bool _keptHolds = false;
     // Screen tiles that moving triangles touch.
     std::vector<uint8_t> _tiles;
