@@ -41,13 +41,16 @@ struct Options {
     std::string screenshot;
     std::string scriptFile;
     std::optional<content::script::ScriptPlayer> script;
+    // The window's (or the headless screen's) size in pixels.
+    int width = 540;
+    int height = 960;
 };
 
 constexpr float FixedStep = 1.0f / 60.0f;
 
 void Usage() {
     std::fprintf(stderr, "usage: stackserve [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] "
-                         "[--script FILE]\n");
+                         "[--script FILE] [--window WxH]\n");
 }
 
 // Reads and checks the script; false (after saying why) when it cannot be used.
@@ -75,6 +78,27 @@ int ScriptFailed(const Options& o) {
         return 1;
     }
     return 0;
+}
+
+// "WxH", each a whole number from 1 to 16384.
+bool ParseWindowSize(std::string_view v, Options& o) {
+    constexpr int Largest = 16384;
+    const std::size_t x = v.find('x');
+    int w = 0, h = 0;
+    auto whole = [](std::string_view part, int& out) {
+        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return !part.empty() && error == std::errc() && end == part.data() + part.size() && out >= 1 &&
+               out <= Largest;
+    };
+    if (x == std::string_view::npos || !whole(v.substr(0, x), w) || !whole(v.substr(x + 1), h)) {
+        std::fprintf(stderr,
+                     "stackserve: --window needs WIDTHxHEIGHT in pixels, each 1 to %d, not \"%.*s\"\n",
+                     Largest, static_cast<int>(v.size()), v.data());
+        return false;
+    }
+    o.width = w;
+    o.height = h;
+    return true;
 }
 
 // False, with the reason printed, when the arguments cannot be used.
@@ -127,6 +151,10 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.scriptFile = v;
+        } else if (a == "--window") {
+            if (!value(v) || !ParseWindowSize(v, o)) {
+                return false;
+            }
         } else {
             std::fprintf(stderr, "stackserve: unknown argument \"%s\"\n", argv[i]);
             return false;
@@ -155,7 +183,8 @@ bool CheckDataDirectory(const std::string& dir) {
 // Runs --frames frames (600 by default), or with a script and no count until it ends.
 int RunHeadless(Options& o) {
     engine::ManualClock clock;
-    engine::HeadlessBackend backend(clock, FixedStep);
+    engine::HeadlessBackend backend(clock, FixedStep,
+                                    {static_cast<float>(o.width), static_cast<float>(o.height)});
     engine::Application app(&clock);
     app.SetBackend(&backend);
     content::BuildMainScene();
@@ -182,7 +211,10 @@ int RunWindow(Options& o) {
     engine::RealClock realClock;
     engine::ManualClock manualClock;
     engine::Clock& clock = fixed ? static_cast<engine::Clock&>(manualClock) : realClock;
-    engine::SdlBackend backend(clock);
+    engine::SdlOptions window;
+    window.width = o.width;
+    window.height = o.height;
+    engine::SdlBackend backend(clock, window);
     if (!backend.ok()) {
         std::fprintf(stderr, "stackserve: %s\n", backend.error().c_str());
         return 1;

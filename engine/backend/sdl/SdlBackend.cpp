@@ -17,6 +17,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -214,6 +215,16 @@ SdlBackend::SdlBackend(Clock& clock, SdlOptions options)
         return;
     }
     s.videoStarted = true;
+    // With no display SDL falls back to a driver that shows nothing, and the game would run
+    // on unseen; that fallback is fine only when it was asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || !*asked)) {
+        s.error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                  "set SDL_VIDEODRIVER=offscreen to run without one";
+        Log::Error(s.error);
+        return;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (s.options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
