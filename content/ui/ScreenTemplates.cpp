@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace content::ui {
 
@@ -164,7 +165,8 @@ void BuildMainMenu(engine::GameObject& root) {
     StretchRoot(root);
     engine::Transform& t = root.transform();
     auto* menu = root.AddComponent<MainMenuPanel>();
-    menu->bg = Filled(Stretched("Background", t), Color(Backdrop.r, Backdrop.g, Backdrop.b, 0.9f));
+    // Opaque: nothing of the board waiting behind shows through; it fades with the start.
+    menu->bg = Filled(Stretched("Background", t), Backdrop);
     menu->bg->SetRaycastTarget(true);
     menu->bg2 =
         Filled(Anchored("Emblem", t, {0.5f, 0.5f}, {0, 260}, {760, 760}), Color::white(), MenuEmblem());
@@ -222,15 +224,19 @@ void BuildLevelEnd(engine::GameObject& root) {
     Filled(Stretched("Backdrop", t), Color(0, 0, 0, 0.62f))->SetRaycastTarget(true);
     Filled(Anchored("Card", t, {0.5f, 0.5f}, {0, -100}, {920, 1080}), Color::white(), UISprite("Plate"));
 
+    // Gold rays after a win; after a loss only a faint cool shade behind the sad face.
+    constexpr Color WinGlow(1, 0.87f, 0.38f, 0.44f);
+    constexpr Color LoseGlow(0.42f, 0.52f, 0.68f, 0.10f);
+    std::vector<engine::Image*> glowImages;
     engine::GameObject* glow = Anchored("Glow", t, {0.5f, 0.5f}, {0, 90}, {10, 10});
-    Filled(Anchored("Halo", glow->transform(), {0.5f, 0.5f}, {0, 0}, {540, 540}),
-           Color(1, 0.9f, 0.45f, 0.45f), UISprite("Circle"));
+    glowImages.push_back(Filled(Anchored("Halo", glow->transform(), {0.5f, 0.5f}, {0, 0}, {540, 540}),
+                                WinGlow, UISprite("Circle")));
     constexpr int Rays = 12;
     for (int i = 0; i < Rays; ++i) {
         engine::GameObject* ray =
             Anchored("Ray" + std::to_string(i), glow->transform(), {0.5f, 0.5f}, {0, 0}, {70, 800});
         ray->transform().SetLocalEulerAngles({0, 0, 180.0f / Rays * static_cast<float>(i)});
-        Filled(ray, Color(1, 0.86f, 0.35f, 0.42f), UISprite("Pill"));
+        glowImages.push_back(Filled(ray, WinGlow, UISprite("Pill")));
     }
 
     engine::GameObject* emoji = Anchored("Emoji", t, {0.5f, 0.5f}, {0, 90}, {380, 380});
@@ -256,6 +262,9 @@ void BuildLevelEnd(engine::GameObject& root) {
     panel->winEmoji = Emoji(true);
     panel->loseEmoji = Emoji(false);
     panel->glowTransform = &glow->transform();
+    panel->glowImages = std::move(glowImages);
+    panel->winGlowColor = WinGlow;
+    panel->loseGlowColor = LoseGlow;
 }
 
 } // namespace
