@@ -183,6 +183,8 @@ void BuildGamePlay(engine::GameObject& root) {
     constexpr Vector2 BadgeSize{340, 180};
     constexpr float CounterGap = 16.0f;
     constexpr Vector2 CounterSize{760, 96};
+    static_assert(-(BadgeTop - BadgeSize.y - CounterGap - CounterSize.y) == OverlayDepth,
+                  "the camera frames the scene below these plates");
 
     // Shown from the first level text on; the counter's plate belongs to it.
     engine::GameObject* badge = Anchored("LevelBadge", t, {0.5f, 1}, {0, BadgeTop}, BadgeSize);
