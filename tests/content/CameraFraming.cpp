@@ -7,6 +7,7 @@
 #include "content/CameraFraming.h"
 #include "content/DeckBuilder.h"
 #include "content/MainScene.h"
+#include "content/script/BoardCells.h"
 #include "content/ui/UIStyle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -134,6 +135,22 @@ TEST_F(CameraFraming, EveryPileTheTrayAndTheDeckShowAndNoPileCoversTheTray) {
             }
         }
     }
+}
+
+// A cell is pressed where it shows: every cell of a board has a point on screen; with the
+// camera turned away from the board none has, and a script's tap on it stops.
+TEST_F(CameraFraming, CellsArePressedOnlyWhereTheyShow) {
+    Grid().InitializeMap(1);
+    Step();
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            const auto at = content::script::CellScreenPoint(row, column);
+            ASSERT_TRUE(at) << row << ", " << column;
+            EXPECT_TRUE(at->x >= 0 && at->x < 540 && at->y >= 0 && at->y < 960) << row << ", " << column;
+        }
+    }
+    camera->transform().SetPosition(content::CameraInPlay + Vector3{40, 0, 0});
+    EXPECT_FALSE(content::script::CellScreenPoint(2, 3));
 }
 
 // The framing itself: the highest and lowest points reach the asked heights exactly, and a
