@@ -1,7 +1,7 @@
 // The main camera's framing at the four window shapes the game is checked at (9:16, a tall
 // phone's 9:19.5, a tablet's 3:4, a desktop's 16:9): for every shipped level, every pile's
 // box, the front customer's tray and the deck project onto the screen below the gameplay
-// overlay's plates, and no pile covers the tray.
+// overlay's plates, the front customer's hat included, and no pile covers the tray.
 #include "BoardFixture.h"
 
 #include "content/CameraFraming.h"
@@ -119,6 +119,8 @@ TEST_F(CameraFraming, EveryPileTheTrayAndTheDeckShowAndNoPileCoversTheTray) {
             };
             const ScreenBox tray = ProjectMeshes(customer->tray->gameObject());
             EXPECT_TRUE(onScreen(tray)) << "the tray: " << Describe(tray);
+            const ScreenBox head = ProjectMeshes(customer->gameObject());
+            EXPECT_TRUE(onScreen(head)) << "the customer, hat and all: " << Describe(head);
             const ScreenBox decked = ProjectMeshes(deck->gameObject());
             EXPECT_TRUE(onScreen(decked)) << "the deck: " << Describe(decked);
             for (const CharacterColorCoordinates& pile : map.characterColorCoordinates) {
