@@ -3,6 +3,7 @@
 // box, the front customer's tray and the deck project onto the screen below the gameplay
 // overlay's plates, the front customer's hat included, and no pile covers the tray.
 #include "BoardFixture.h"
+#include "ResizableBackend.h"
 
 #include "content/CameraFraming.h"
 #include "content/DeckBuilder.h"
@@ -26,14 +27,6 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-
-class ShapedBackend final : public engine::Backend {
-  public:
-    void Attach(engine::Application&) override {}
-    Vector2 ScreenSize() const override { return size; }
-    float NextFrameDelta() override { return 1.0f / 60.0f; }
-    Vector2 size{540, 960};
-};
 
 struct ScreenBox {
     float xMin = 1e9f, yMin = 1e9f, xMax = -1e9f, yMax = -1e9f;
@@ -85,7 +78,7 @@ class CameraFraming : public testing_support::BoardFixture {
         return box;
     }
 
-    ShapedBackend shaped;
+    testing_support::ResizableBackend shaped;
     engine::Camera* camera = nullptr;
     CaseController* customer = nullptr;
     DeckController* deck = nullptr;
