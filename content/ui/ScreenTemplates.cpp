@@ -228,7 +228,7 @@ void BuildLevelEnd(engine::GameObject& root) {
 
     // Gold rays after a win; after a loss only a faint cool shade behind the sad face.
     constexpr Color WinGlow(1, 0.87f, 0.38f, 0.44f);
-    constexpr Color LoseGlow(0.42f, 0.52f, 0.68f, 0.10f);
+    constexpr Color LoseGlow(0.42f, 0.52f, 0.68f, 0.06f);
     std::vector<engine::Image*> glowImages;
     engine::GameObject* glow = Anchored("Glow", t, {0.5f, 0.5f}, {0, 90}, {10, 10});
     glowImages.push_back(Filled(Anchored("Halo", glow->transform(), {0.5f, 0.5f}, {0, 0}, {540, 540}),
