@@ -228,6 +228,9 @@ TEST_F(EveryLevelEnds, ASettledLevelWhereNoPileCanSendEndsAsALossOnce) {
         warnings += e.level == engine::LogLevel::Warning && e.message.find(LastLine) != std::string::npos;
     }
     EXPECT_EQ(warnings, 1u);
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Warning,
+                                 "Level 2 stopped answering: settled, no pile would send; the order of Blue "
+                                 "wants 3, customer not ready, deck [Blue, Blue, Red, Blue, Blue], 3 piles"));
     Step();
     EXPECT_TRUE(ShowsText("GAME OVER!"));
     StepMs(3000);

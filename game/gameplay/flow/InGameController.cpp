@@ -23,6 +23,7 @@
 #include "game/gameplay/nodes/BasicNode.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
+#include "game/gameplay/stacks/StackColorName.h"
 #include "game/gameplay/stacks/StackController.h"
 #include "game/ui/screens/MainMenuPanel.h"
 #include "game/ui/tutorial/FirsTouch.h"
@@ -341,18 +342,19 @@ void InGameController::Update() {
     const std::shared_ptr<const Order> order = OrderTracker::ActiveOrder();
     std::string deck;
     for (DeckSlot* slot : _deckController->deckSlots) {
-        deck += (deck.empty() ? "" : ",") + std::to_string(static_cast<int>(slot->Color()));
+        deck += (deck.empty() ? "" : ", ") +
+                (slot->IsEmpty() ? std::string("empty") : StackColorName(slot->Color()));
     }
     int piles = 0;
     for (const auto& [key, node] : _BasicNodeDictionary) {
         piles += node->GetBanknote() && node->GetBanknote()->StackCount() > 0 ? 1 : 0;
     }
     engine::Log::Warning("Level " + std::to_string(Locator().LevelManager()->CurrentLevelIndex()) +
-                         " stopped answering: settled, no pile would send; order colour " +
-                         (order ? std::to_string(static_cast<int>(order->Color)) : std::string("none")) +
-                         " wants " + (order ? std::to_string(order->OrderCount) : std::string("0")) +
-                         ", customer " + (OrderTracker::IsBusReady() ? "ready" : "not ready") + ", deck [" +
-                         deck + "], " + std::to_string(piles) + " piles with stacks; it ends as a loss");
+                         " stopped answering: settled, no pile would send; the order of " +
+                         (order ? StackColorName(order->Color) : std::string("none")) + " wants " +
+                         (order ? std::to_string(order->OrderCount) : std::string("0")) + ", customer " +
+                         (OrderTracker::IsBusReady() ? "ready" : "not ready") + ", deck [" + deck + "], " +
+                         std::to_string(piles) + " piles with stacks; it ends as a loss");
     OrderTracker::RaiseLevelEnd(false, false);
 }
 
