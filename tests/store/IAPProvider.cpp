@@ -261,7 +261,12 @@ TEST_P(IAPStartFailure, LogsTheReasonWaitsOutTheLimitAndStorePurchasesFail) {
     EXPECT_EQ(floats, std::vector<std::string>{"Purchase Failed!"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Reasons, IAPStartFailure, testing::Values(0, 1, 2));
+std::string ReasonName(const testing::TestParamInfo<int>& row) {
+    constexpr const char* Names[] = {"AppNotKnown", "PurchasingUnavailable", "NoAnswer"};
+    return Names[row.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, IAPStartFailure, testing::Values(0, 1, 2), ReasonName);
 
 TEST_F(IAPProviderTest, SecondInitializeChangesNothingAndCallsNothingBack) {
     Start();
