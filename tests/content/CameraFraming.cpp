@@ -1,6 +1,6 @@
 // The main camera's framing at the four window shapes the game is checked at (9:16, a tall
 // phone's 9:19.5, a tablet's 3:4, a desktop's 16:9): for every shipped level, every pile's
-// box, the front customer's tray and the deck project onto the screen below the gameplay
+// banknotes, the front customer's tray and the deck project onto the screen below the gameplay
 // overlay's plates, the front customer's hat included, and no pile covers the tray.
 #include "BoardFixture.h"
 #include "ResizableBackend.h"
@@ -17,6 +17,7 @@
 #include "game/gameplay/customers/CaseController.h"
 #include "game/gameplay/grid/GridHelper.h"
 #include "game/gameplay/map/GridMapContainer.h"
+#include "game/gameplay/pile/BanknoteStack.h"
 
 #include <algorithm>
 #include <array>
@@ -119,9 +120,9 @@ TEST_F(CameraFraming, EveryPileTheTrayAndTheDeckShowAndNoPileCoversTheTray) {
             for (const CharacterColorCoordinates& pile : map.characterColorCoordinates) {
                 auto* node = dynamic_cast<BasicNode*>(GridHelper::GetNode(
                     static_cast<int>(pile.coordinates.x), static_cast<int>(pile.coordinates.y)));
-                const engine::BoxCollider& c = *node->BoxCollider();
-                const ScreenBox box =
-                    Project(node->transform(), c.center - c.size * 0.5f, c.center + c.size * 0.5f);
+                // The pile as drawn: every banknote of its stacks.
+                ASSERT_NE(node->GetBanknote(), nullptr);
+                const ScreenBox box = ProjectMeshes(node->GetBanknote()->gameObject());
                 const std::string where = "pile at " + std::to_string(int(pile.coordinates.x)) + ", " +
                                           std::to_string(int(pile.coordinates.y));
                 EXPECT_TRUE(onScreen(box)) << where << ": " << Describe(box);
