@@ -10,7 +10,6 @@
 #include "content/MainScene.h"
 #include "content/script/BoardCells.h"
 #include "content/ui/UIStyle.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
