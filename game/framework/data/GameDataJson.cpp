@@ -1,5 +1,6 @@
 #include "game/framework/data/GameDataJson.h"
 
+#include "engine/core/JsonLimits.h"
 #include "game/framework/utilities/DateTime.h"
 #include "game/framework/utilities/JsonHelper.h"
 
@@ -80,7 +81,7 @@ template <typename T> T ReadInteger(const Json& json, const std::string& where) 
             return static_cast<T>(n);
         }
     }
-    Fail(where, "expected an integer in range, found " + JsonHelper::Dump(json));
+    Fail(where, "expected an integer in range, found " + engine::ShownJson(json));
 }
 
 std::string ReadString(const Json& json, const std::string& where) {

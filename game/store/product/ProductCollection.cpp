@@ -1,4 +1,5 @@
 #include "game/store/product/ProductCollection.h"
+#include "engine/core/JsonLimits.h"
 
 #include "engine/resources/AssetValues.h"
 #include "game/framework/utilities/CategoryExtensions.h"
@@ -109,7 +110,7 @@ void from_json(const nlohmann::json& json, ProductTypeBlock& value) {
 void from_json(const nlohmann::json& json, ProductCollection& value) {
     // Anything but an object would otherwise read as an empty catalogue, with no word said.
     if (!json.is_object()) {
-        throw std::invalid_argument("ProductCollection: " + json.dump() + " is not an object");
+        throw std::invalid_argument("ProductCollection: " + engine::ShownJson(json) + " is not an object");
     }
     Read(json, "ProductCollections", value.ProductCollections);
 }
