@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,7 +20,8 @@ using engine::LogLevel;
 
 constexpr const char* ReadyLine = "All Managers are ready!";
 
-enum class Fault { Missing, NotJson, WrongShape };
+// Deep: a value nested 100 000 levels, which crashed the readers that walk or show it.
+enum class Fault { Missing, NotJson, WrongShape, Deep };
 
 struct AssetCase {
     const char* asset; // resource name
@@ -40,6 +42,8 @@ std::string FaultName(Fault fault) {
         return "NotJson";
     case Fault::WrongShape:
         return "WrongShape";
+    case Fault::Deep:
+        return "Deep";
     }
     return "";
 }
@@ -63,6 +67,9 @@ TEST_P(AssetFaults, StartUpSurvivesAndNamesTheFile) {
         break;
     case Fault::WrongShape:
         std::ofstream(file) << "[1, \"two\"]";
+        break;
+    case Fault::Deep:
+        std::ofstream(file) << "{\"Id\": " << std::string(100000, '[') << std::string(100000, ']') << "}";
         break;
     }
 
@@ -133,15 +140,29 @@ const AssetCase Cases[] = {
     {"Purchasing/StoreProducts", Fault::WrongShape, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(ShippedAssets, AssetFaults, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<AssetCase>& row) {
-                             std::string name = row.param.asset;
-                             for (char& ch : name) {
-                                 if (ch == '/') {
-                                     ch = '_';
-                                 }
-                             }
-                             return name + "_" + FaultName(row.param.fault);
-                         });
+std::string CaseName(const ::testing::TestParamInfo<AssetCase>& row) {
+    std::string name = row.param.asset;
+    for (char& ch : name) {
+        if (ch == '/') {
+            ch = '_';
+        }
+    }
+    return name + "_" + FaultName(row.param.fault);
+}
+
+// Each asset nested too deep fails as its text that is not JSON does.
+std::vector<AssetCase> DeepCases() {
+    std::vector<AssetCase> out;
+    for (const AssetCase& c : Cases) {
+        if (c.fault == Fault::NotJson) {
+            out.push_back(c);
+            out.back().fault = Fault::Deep;
+        }
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedAssets, AssetFaults, ::testing::ValuesIn(Cases), CaseName);
+INSTANTIATE_TEST_SUITE_P(DeepValues, AssetFaults, ::testing::ValuesIn(DeepCases()), CaseName);
 
 } // namespace
