@@ -134,6 +134,31 @@ TEST_F(Arguments, ScriptThatIsNoRegularFileOrTooLargeIsRefused) {
     }
 }
 
+// A prefs.json that is a FIFO hung the start for ever, one linked to /dev/zero ended in
+// bad_alloc: now the game starts on empty data, says so once and saves nothing over it.
+TEST_F(Arguments, ASaveThatIsNoRegularFileIsLeftInPlaceAndTheGameStarts) {
+    for (const char* kind : {"fifo", "link to /dev/zero"}) {
+        SCOPED_TRACE(kind);
+        const fs::path data = base / "data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (std::string(kind) == "fifo") {
+            ASSERT_EQ(::mkfifo((data / "prefs.json").c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", data / "prefs.json");
+        }
+        Outcome out = RunGame({"--headless", "--frames", "400", "--data-dir", data.string()});
+        EXPECT_EQ(out.exitCode, 0) << out.errors;
+        const std::string said = (data / "prefs.json").string() + ": it is not a regular file";
+        const std::size_t first = out.errors.find(said);
+        EXPECT_NE(first, std::string::npos) << out.errors;
+        EXPECT_EQ(out.errors.find(said, first + 1), std::string::npos) << "said once:\n" << out.errors;
+        struct stat st {};
+        ASSERT_EQ(::lstat((data / "prefs.json").c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << "nothing was saved over it";
+    }
+}
+
 TEST_F(Arguments, HelpPrintsTheUsageAndRunsNothing) {
     for (const char* help : {"--help", "-h"}) {
         SCOPED_TRACE(help);
