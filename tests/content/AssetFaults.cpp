@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ std::string FaultName(Fault fault) {
         return "Deep";
     }
     return "";
+}
+
+void PrintTo(const AssetCase& c, std::ostream* os) {
+    *os << c.asset << " " << FaultName(c.fault);
 }
 
 class AssetFaults : public testing_support::CopiedAssetsFixture,
