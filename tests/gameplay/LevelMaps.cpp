@@ -2,12 +2,14 @@
 // the node-id matrix, the container's edits, and the readers of the three data assets.
 #include "HeadlessFixture.h"
 #include "engine/resources/Resources.h"
+#include "game/framework/pool/PoolContainer.h"
 #include "game/gameplay/level/LevelContainer.h"
 #include "game/gameplay/map/GridMapContainer.h"
 #include "game/gameplay/map/GridSystemConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -224,6 +226,30 @@ TEST_F(MapAssets, ShippedAssetsReadAndARepeatedLoadIsTheSameObject) {
     ASSERT_NE(levels, nullptr);
     EXPECT_FALSE(levels->LevelDataList.empty());
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+// Every banknote of a level is made at its load, so the banknote pool pre-makes exactly the
+// most that a shipped level places: fewer would make notes during play, more slows the start.
+TEST_F(MapAssets, TheBanknotePoolPreMakesWhatTheLargestShippedLevelPlaces) {
+    auto* pools = engine::Resources::Load<PoolContainer>("PoolContainers/LevelPools");
+    ASSERT_NE(pools, nullptr);
+    auto money = std::find_if(pools->PoolData.begin(), pools->PoolData.end(),
+                              [](const PoolData& p) { return p.Id == "Money"; });
+    ASSERT_NE(money, pools->PoolData.end());
+    auto* maps = engine::Resources::Load<GridMapContainer>("GridMapContainer");
+    ASSERT_NE(maps, nullptr);
+    int largest = 0;
+    for (const auto& map : maps->levelList) {
+        int notes = 0;
+        for (const CharacterColorCoordinates& pile : map->characterColorCoordinates) {
+            for (const BanknoteStackData& stack : pile.banknoteStackDataList) {
+                notes += stack.count;
+            }
+        }
+        EXPECT_LE(notes, money->InitialCount) << "level " << map->level << " places more banknotes";
+        largest = std::max(largest, notes);
+    }
+    EXPECT_EQ(money->InitialCount, largest);
 }
 
 TEST_F(MapAssets, ReadersKeepTheValuesTheyAreGiven) {
