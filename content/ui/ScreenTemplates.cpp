@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedPicture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
@@ -231,6 +232,8 @@ void BuildLevelEnd(engine::GameObject& root) {
     constexpr Color LoseGlow(0.42f, 0.52f, 0.68f, 0.06f);
     std::vector<engine::Image*> glowImages;
     engine::GameObject* glow = Anchored("Glow", t, {0.5f, 0.5f}, {0, 90}, {10, 10});
+    // The halo and rays only turn together: drawn once, then turned as one picture.
+    glow->AddComponent<engine::CachedPicture>();
     glowImages.push_back(Filled(Anchored("Halo", glow->transform(), {0.5f, 0.5f}, {0, 0}, {540, 540}),
                                 WinGlow, UISprite("Circle")));
     constexpr int Rays = 12;
