@@ -255,7 +255,7 @@ TEST_F(MapAssets, TheBanknotePoolPreMakesWhatTheLargestShippedLevelPlaces) {
 TEST_F(MapAssets, ReadersKeepTheValuesTheyAreGiven) {
     engine::Resources::SetRoot(dir);
     Write("GridMapContainer", R"({"levelList": [{"level": 4, "row": 2, "col": 3, "isActive": false,
-        "orders": [{"Color": 20, "OrderCount": -2}, {"Color": "Yellow", "OrderCount": 5}],
+        "orders": [{"Color": 20, "OrderCount": 3}, {"Color": "Yellow", "OrderCount": 3}],
         "characterColorCoordinates": [{"slotType": "Ice", "coordinates": [1, 2], "banknoteStackDataList": [
             {"bankNoteType": 30, "count": 10, "stackColor": "Purple"}, {"count": 1, "stackColor": 40}]},
           {"coordinates": [0, 0]}]}]})");
@@ -269,7 +269,7 @@ TEST_F(MapAssets, ReadersKeepTheValuesTheyAreGiven) {
     EXPECT_FALSE(map.isActive);
     ASSERT_EQ(map.orders.size(), 2u);
     EXPECT_EQ(map.orders[0].Color, StackColor::Blue);
-    EXPECT_EQ(map.orders[0].OrderCount, -2);
+    EXPECT_EQ(map.orders[0].OrderCount, 3);
     EXPECT_EQ(map.orders[1].Color, StackColor::Yellow);
     ASSERT_EQ(map.characterColorCoordinates.size(), 2u);
     const auto& pile = map.characterColorCoordinates[0];
@@ -316,6 +316,22 @@ TEST_F(MapAssets, MalformedAssetIsOneErrorNamingTheFileAndTheFault) {
         {"GridMapContainer",
          R"({"levelList": [{"level": 1, "row": 6, "col": 8, "orders": [{"Color": "Red"}]}]})",
          "levelList[0].orders[0]: missing \"OrderCount\""},
+        // A customer fills three money slots: any other count locks the level.
+        {"GridMapContainer",
+         R"({"levelList": [{"level": 1, "row": 6, "col": 8, "orders": [{"Color": "Red", "OrderCount": 2}]}]})",
+         "levelList[0].orders[0].OrderCount: 2 is not 3, the slots a customer fills"},
+        {"GridMapContainer",
+         R"({"levelList": [{"level": 1, "row": 6, "col": 8, "orders": [{"Color": "Red", "OrderCount": 3},
+             {"Color": "Red", "OrderCount": 0}]}]})",
+         "levelList[0].orders[1].OrderCount: 0 is not 3"},
+        {"GridMapContainer",
+         R"({"levelList": [{"level": 1, "row": 6, "col": 8, "orders": [{"Color": "Red", "OrderCount": -3}]}]})",
+         "levelList[0].orders[0].OrderCount: -3 is not 3"},
+        {"GridMapContainer",
+         R"({"levelList": [{"level": 1, "row": 6, "col": 8, "orders": [{"Color": "Red", "OrderCount": 3}],
+             "characterColorCoordinates": [{"coordinates": [2, 3]}, {"coordinates": [1, 1]},
+             {"coordinates": [2, 3]}]}]})",
+         "levelList[0].characterColorCoordinates[2].coordinates: (2, 3) already holds the pile of entry 0"},
         {"GridMapContainer", pile("[6, 0]", ""),
          "levelList[0].characterColorCoordinates[0].coordinates[0]: 6 is outside 0 to 5"},
         {"GridMapContainer", pile("[1.5, 0]", ""),
@@ -330,6 +346,13 @@ TEST_F(MapAssets, MalformedAssetIsOneErrorNamingTheFileAndTheFault) {
          "number"},
         {"GridSystemConfig", "{\"cellSizeX\": \"big\", \"cellSizeY\": 1.5, " + nodes + "}",
          "cellSizeX: \"big\" is not a number"},
+        // Cells of no size or too large to frame make a board that cannot be played.
+        {"GridSystemConfig", "{\"cellSizeX\": 0, \"cellSizeY\": 1.5, " + nodes + "}",
+         "cellSizeX: 0 is not a cell size above 0 and at most 100"},
+        {"GridSystemConfig", "{\"cellSizeX\": 1.5, \"cellSizeY\": 1e30, " + nodes + "}",
+         "cellSizeY: 1e+30 is not a cell size above 0 and at most 100"},
+        {"GridSystemConfig", "{\"cellSizeX\": -1.5, \"cellSizeY\": 1.5, " + nodes + "}",
+         "cellSizeX: -1.5 is not a cell size"},
         {"GridSystemConfig",
          R"({"cellSizeX": 1.5, "cellSizeY": 1.5, "nodeItemDataList": [{"id": "1", "poolId": "BasicCell"},
              {"id": "1", "poolId": "BoxItem"}], "nodeDataList": [{"id": 1, "isObstacle": false, "health": 1}]})",

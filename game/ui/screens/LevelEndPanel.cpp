@@ -32,6 +32,9 @@ void LevelEndPanel::Show(std::shared_ptr<IBaseUIData> data) {
     auto levelEndData = std::dynamic_pointer_cast<LevelEndData>(data);
     if (!levelEndData) {
         engine::Log::Error("LevelEndPanel is shown only with a LevelEndData");
+        // The instance made or taken for this call would stay up with the template's words
+        // and a button that does nothing, holding every press.
+        GameInstaller::Instance()->SystemLocator().UIManager()->Hide(UITypes::LevelEndPanel);
         return;
     }
     _levelEndData = std::move(levelEndData);
@@ -49,6 +52,9 @@ void LevelEndPanel::SetVisual(bool isWin) {
     }
     if (emojiImage) {
         emojiImage->SetSprite(isWin ? winEmoji : loseEmoji);
+    }
+    for (engine::Image* glow : glowImages) {
+        glow->SetColor(isWin ? winGlowColor : loseGlowColor);
     }
     if (bannerText) {
         bannerText->SetText(isWin ? "Level Completed!" : "GAME OVER!");
