@@ -214,10 +214,13 @@ void SdlMeshPainter::Partition(int width, int height) {
     // under nothing drawn after it.
     _sortedKept = _keptHashes;
     std::sort(_sortedKept.begin(), _sortedKept.end());
-    Split(width, height, _sortedKept);
-    _keptHolds = !_keptHashes.empty() && _stillHashes == _keptHashes;
-    if (_keptHolds) {
-        _keptStill.swap(_still);
+    _keptHolds = false;
+    if (!_keptHashes.empty()) {
+        Split(width, height, _sortedKept);
+        _keptHolds = _stillHashes == _keptHashes;
+        if (_keptHolds) {
+            _keptStill.swap(_still);
+        }
     }
     // Otherwise, or when many more stand still now, what was drawn alike in the last frame.
     Split(width, height, _previousHashes);
