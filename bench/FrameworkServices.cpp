@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "game/framework/installer/GameInstaller.h"
+#include "game/framework/pool/BasicPoolProvider.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/routines/CoroutineController.h"
 #include "game/gameplay/stacks/MoneyController.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +97,15 @@ void BM_PoolRoundTripVsFreeList(benchmark::State& state) {
     PoolGame game;
     PoolManager& pool = game.Pool();
     FreeListPool peer(content::MoneyPrefab, &engine::GameObject::Create("PeerPool")->transform());
+    // As many free copies as the game's pool starts with, handed out first in, first out.
+    const auto* provider = dynamic_cast<BasicPoolProvider*>(pool.PoolProvider());
+    std::vector<engine::GameObject*> made;
+    for (size_t i = 0; i < provider->FreeObjects("Money")->size(); ++i) {
+        made.push_back(peer.Take(kPlace, {}, nullptr));
+    }
+    for (engine::GameObject* item : made) {
+        peer.Give(item);
+    }
     constexpr int kInUse = 240;
     for (int i = 0; i < kInUse; ++i) {
         pool.Instantiate<MoneyController>("Money", kPlace);
