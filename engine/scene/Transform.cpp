@@ -55,6 +55,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         }
     }
     _parent = parent;
+    ++s_parentChanges;
     if (_parent) {
         _slot = _parent->_children.size();
         _parent->_children.push_back(this);

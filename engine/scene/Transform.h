@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,9 @@ class Transform : public Component {
     bool IsChildOf(const Transform* ancestor) const;
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
+    // Goes up by one whenever any transform changes parent: whoever caches something about
+    // its ancestors knows when to look again.
+    static std::uint64_t ParentChanges() { return s_parentChanges; }
 
   protected:
     // Called after the parent changed; RectTransform recomputes its layout here.
@@ -77,6 +81,7 @@ class Transform : public Component {
     mutable std::size_t _childGaps = 0;
     // This transform's place in its parent's list while it has a parent.
     std::size_t _slot = 0;
+    static inline std::uint64_t s_parentChanges = 0;
 };
 
 } // namespace engine
