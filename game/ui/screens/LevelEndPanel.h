@@ -3,8 +3,8 @@
 // a turning glow, and one button, "Continue" after a win (Events.NextLevelButton) or
 // "Play Again" after a loss (Events.RestartLevelButton), which also hides the screen. Each
 // show sends Level_Completed or Level_Failed with the level just played. While shown no
-// press reaches the board. The glow starts turning at the first show of this instance and
-// keeps turning (one endless rotation, never stacked). The widgets are set by the template.
+// press reaches the board. The glow turns while the screen is shown (one endless rotation,
+// never stacked), from where it stopped at the last hide. The widgets are set by the template.
 #include "game/ui/uisystem/LayerBases.h"
 
 #include <memory>
@@ -42,6 +42,8 @@ class LevelEndPanel : public PanelBase {
 
   protected:
     void Awake() override;
+    // A hidden screen's glow has nothing to turn for: its tween would keep every later frame busy.
+    void OnDisable() override;
 
   private:
     std::shared_ptr<LevelEndData> _levelEndData;
