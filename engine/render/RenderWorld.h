@@ -2,6 +2,8 @@
 // The live cameras and renderers of one Application (Application::Get<RenderWorld>()),
 // in the order they were enabled. Components add and remove themselves; the renderer of
 // a backend and Camera::main() read these lists.
+#include "engine/core/OrderedSlots.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -14,23 +16,16 @@ class RenderWorld {
   public:
     void Add(Camera* c) { _cameras.push_back(c); }
     void Remove(Camera* c);
-    // slot is the renderer's own place in the list, kept up to date by the world while the
-    // renderer is listed; removal through it takes constant time.
-    void Add(Renderer* r, std::size_t& slot);
-    void Remove(std::size_t& slot);
+    // slot is the renderer's own, kept up to date while it is listed (see OrderedSlots).
+    void Add(Renderer* r, std::size_t& slot) { _renderers.Add(r, slot); }
+    void Remove(std::size_t slot) { _renderers.Remove(slot); }
 
     const std::vector<Camera*>& Cameras() const { return _cameras; }
-    const std::vector<Renderer*>& Renderers() const;
+    const std::vector<Renderer*>& Renderers() const { return _renderers.Items(); }
 
   private:
-    // Closes the gaps that removals left, keeping the order.
-    void Compact() const;
-
     std::vector<Camera*> _cameras;
-    // Removed renderers leave a null behind until the next read or until they are half the list.
-    mutable std::vector<Renderer*> _renderers;
-    mutable std::vector<std::size_t*> _slots;
-    mutable std::size_t _gaps = 0;
+    OrderedSlots<Renderer> _renderers;
 };
 
 } // namespace engine
