@@ -100,11 +100,27 @@ TEST(OutlineSearch, GivesTheWaysOfOneSearchPerStartOnRandomBoards) {
             const int targetRow = round % 3 == 0 ? board.rows - 1 : cells.back().row;
             OutlineSearch search;
             search.Run(cells, targetRow);
-            for (const Cell& start : cells) {
+            // Every cell's way at once, each cell standing for itself.
+            std::vector<int> items(cells.size());
+            for (size_t i = 0; i < items.size(); ++i) {
+                items[i] = static_cast<int>(i);
+            }
+            std::vector<int> scratch;
+            std::map<int, std::vector<int>> ways;
+            search.ForEachWay<int>(items, scratch, [&](int i, std::span<const int> way) {
+                EXPECT_TRUE(ways.emplace(i, std::vector<int>(way.begin(), way.end())).second) << "cell " << i;
+            });
+            for (size_t i = 0; i < cells.size(); ++i) {
+                const Cell& start = cells[i];
                 SCOPED_TRACE(::testing::Message() << board.rows << " x " << board.cols << " round " << round
                                                   << " start (" << start.row << ", " << start.column << ")");
-                ASSERT_EQ(OnePass(search, start.row, start.column),
-                          SearchFrom(cells, targetRow, start.row, start.column));
+                std::vector<int> expected = SearchFrom(cells, targetRow, start.row, start.column);
+                ASSERT_EQ(OnePass(search, start.row, start.column), expected);
+                if (!expected.empty()) {
+                    expected.front() = static_cast<int>(i);
+                }
+                auto found = ways.find(static_cast<int>(i));
+                ASSERT_EQ(found == ways.end() ? std::vector<int>{} : found->second, expected);
             }
             // Starts off the board and beside it.
             for (const auto& [row, column] : {std::pair{-1, 0}, {board.rows, 0}, {0, board.cols}, {-5, -5}}) {
@@ -119,6 +135,10 @@ TEST(OutlineSearch, AnEmptyBoardHasNoWayEvenOnTheTargetRow) {
     search.Run({}, 0);
     std::span<const int> steps;
     EXPECT_FALSE(search.WayFrom(0, 0, steps));
+    std::vector<int> scratch;
+    int visits = 0;
+    search.ForEachWay<int>({}, scratch, [&](int, std::span<const int>) { ++visits; });
+    EXPECT_EQ(visits, 0);
 }
 
 } // namespace

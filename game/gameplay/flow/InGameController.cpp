@@ -264,11 +264,10 @@ engine::Task<void> InGameController::DelayedCheck(int load) {
 
 void InGameController::CheckOutline() {
     RunOutlineSearch();
-    for (const auto& [key, node] : _BasicNodeDictionary) {
-        if (WayFrom(*node)) {
-            node->SetPath(_outlinePath);
-        }
-    }
+    _outline.ForEachWay<BasicNode*>(_outlineNodes, _outlinePath,
+                                    [this](int i, std::span<BasicNode* const> way) {
+                                        _BasicNodeDictionary[static_cast<size_t>(i)].second->SetPath(way);
+                                    });
 }
 
 std::vector<BasicNode*> InGameController::FindPath(BasicNode* start) {
@@ -281,8 +280,10 @@ std::vector<BasicNode*> InGameController::FindPath(BasicNode* start) {
 
 void InGameController::RunOutlineSearch() {
     _outlineCells.clear();
+    _outlineNodes.clear();
     for (const auto& [key, node] : _BasicNodeDictionary) {
         _outlineCells.push_back({Row(*node), Column(*node), node->IsEmpty()});
+        _outlineNodes.push_back(node);
     }
     _outline.Run(_outlineCells, _outlineCells.empty() ? 0 : _outlineCells.back().row);
 }

@@ -83,5 +83,6 @@ class InGameController : public engine::Component {
     int _loadCount = 0;
     OutlineSearch _outline;
     std::vector<OutlineSearch::Cell> _outlineCells;
+    std::vector<BasicNode*> _outlineNodes;
     std::vector<BasicNode*> _outlinePath;
 };

@@ -114,3 +114,60 @@ bool OutlineSearch::WayFrom(int row, int column, std::span<const int>& steps) {
         --want;
     }
 }
+
+int OutlineSearch::NextOf(int row, int column) const {
+    int best = -1;
+    int next = -1;
+    for (const auto& [dr, dc] : Sides) {
+        const int n = At(row + dr, column + dc);
+        if (n >= 0 && _cells[static_cast<size_t>(n)].empty) {
+            const int d = _distance[static_cast<size_t>(n)];
+            if (d >= 0 && (best < 0 || d < best)) {
+                best = d;
+                next = n;
+            }
+        }
+    }
+    return next;
+}
+
+void OutlineSearch::Link() {
+    const size_t n = _cells.size();
+    _next.assign(n, -1);
+    _firstChild.assign(n + 1, 0);
+    _roots.clear();
+    _longest = 0;
+    int deepest = -1;
+    for (size_t i = 0; i < n; ++i) {
+        const Cell& cell = _cells[i];
+        if (cell.row == _targetRow) {
+            _next[i] = static_cast<int>(i);
+            _roots.push_back(static_cast<int>(i));
+            _longest = std::max(_longest, 1);
+            continue;
+        }
+        const int next = NextOf(cell.row, cell.column);
+        _next[i] = next;
+        if (next >= 0) {
+            ++_firstChild[static_cast<size_t>(next)];
+            deepest = std::max(deepest, _distance[static_cast<size_t>(next)]);
+        }
+    }
+    // The way of a cell whose next is at distance d holds d + 2 cells.
+    _longest = std::max(_longest, deepest + 2);
+    // Counts to starts, then each child placed at its parent's start.
+    int sum = 0;
+    for (size_t i = 0; i <= n; ++i) {
+        const int count = _firstChild[i];
+        _firstChild[i] = sum;
+        sum += count;
+    }
+    _children.assign(static_cast<size_t>(sum), 0);
+    _fill.assign(_firstChild.begin(), _firstChild.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+        const int next = _next[i];
+        if (next >= 0 && next != static_cast<int>(i)) {
+            _children[static_cast<size_t>(_fill[static_cast<size_t>(next)]++)] = static_cast<int>(i);
+        }
+    }
+}

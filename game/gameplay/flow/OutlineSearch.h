@@ -8,6 +8,7 @@
 // neighbour order, step by step: the way a breadth-first search from the node finds when it
 // visits neighbours in that order. A node on the target row has the way of itself alone.
 #include <span>
+#include <utility>
 #include <vector>
 
 class OutlineSearch {
@@ -22,6 +23,13 @@ class OutlineSearch {
     // nothing of cells after the call but the distances and the neighbour table.
     void Run(std::span<const Cell> cells, int targetRow);
 
+    // Calls visit(i, way) once for every cell i given to Run that has a way, with the way as
+    // the items of its cells (items[k] stands for cell k), start first. The span lives until
+    // visit returns. The cells come in an order of the search's own: the ways share their
+    // ends, so all of them together cost time linear in the cells.
+    template <typename T, typename F>
+    void ForEachWay(std::span<const T> items, std::vector<T>& scratch, F&& visit);
+
     // The way from a start at (row, column), on the board or not: whether there is one, and
     // its steps after the start in steps (indices into the cells given to Run; none for a
     // start on the target row). steps is valid until the next call.
@@ -29,6 +37,10 @@ class OutlineSearch {
 
   private:
     int At(int row, int column) const;
+    // The next cell of each cell's way (-1 when it has none, itself on the target row), the
+    // cells whose way goes on through each cell, and the longest way.
+    void Link();
+    int NextOf(int row, int column) const;
 
     int _rows = 0;
     int _cols = 0;
@@ -40,4 +52,34 @@ class OutlineSearch {
     std::vector<int> _distance; // steps to the target row over empty nodes, -1 when unreachable
     std::vector<int> _queue;
     std::vector<int> _way;
+    std::vector<int> _next;
+    std::vector<int> _firstChild; // into _children, by cell; one past the end last
+    std::vector<int> _children;
+    std::vector<int> _fill;
+    std::vector<int> _roots;
+    std::vector<std::pair<int, int>> _stack; // cell, cells in its way
+    int _longest = 0;
 };
+
+template <typename T, typename F>
+void OutlineSearch::ForEachWay(std::span<const T> items, std::vector<T>& scratch, F&& visit) {
+    Link();
+    // A way is written from the end of scratch backwards: a cell's way is its own item
+    // followed by the way of the next cell, already in place from the walk down the tree.
+    const auto size = static_cast<size_t>(_longest);
+    scratch.resize(size);
+    for (int root : _roots) {
+        _stack.assign(1, {root, 1});
+        while (!_stack.empty()) {
+            const auto [cell, length] = _stack.back();
+            _stack.pop_back();
+            const size_t at = size - static_cast<size_t>(length);
+            scratch[at] = items[static_cast<size_t>(cell)];
+            visit(cell, std::span<const T>(scratch.data() + at, static_cast<size_t>(length)));
+            for (int c = _firstChild[static_cast<size_t>(cell)];
+                 c < _firstChild[static_cast<size_t>(cell) + 1]; ++c) {
+                _stack.emplace_back(_children[static_cast<size_t>(c)], length + 1);
+            }
+        }
+    }
+}

@@ -149,4 +149,4 @@ void BasicNode::BreakIce() {
     }
 }
 
-void BasicNode::SetPath(const std::vector<BasicNode*>&) {}
+void BasicNode::SetPath(std::span<BasicNode* const>) {}
