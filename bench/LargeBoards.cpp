@@ -29,6 +29,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -193,6 +195,71 @@ BENCHMARK(BM_Build)->Apply(Boards);
 BENCHMARK(BM_Restart)->Apply(Boards);
 BENCHMARK(BM_TapCheck)->Apply(Boards);
 BENCHMARK(BM_IdleFrame)->Apply(Boards);
+
+// Microseconds per cell of each cost, on a board of rows x cols.
+struct CellCosts {
+    double build = 0.0;
+    double restart = 0.0;
+    double tap = 0.0;
+    double idle = 0.0;
+};
+
+template <typename F> double MicrosPerCall(int calls, F&& f) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i) {
+        f();
+    }
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+           calls;
+}
+
+// About the same wall-clock time for each cost on either board.
+CellCosts Measure(int rows, int cols) {
+    BoardGame game(rows, cols);
+    const double cells = rows * cols;
+    const int scale = std::max(1, 20000 / (rows * cols));
+    CellCosts out;
+    GridManager* grid = GameInstaller::Instance()->SystemLocator().GridManager();
+    double build = 0.0;
+    const int builds = 5 * scale;
+    for (int i = 0; i < builds; ++i) {
+        grid->ClearMap();
+        game.Tick();
+        build += MicrosPerCall(1, [&] { game.Flow().LoadGame(); });
+    }
+    out.build = build / builds / cells;
+    double restart = 0.0;
+    for (int i = 0; i < builds; ++i) {
+        restart += MicrosPerCall(1, [&] { game.Bus().Trigger(Events::RestartLevelButton()); });
+        game.Tick();
+    }
+    out.restart = restart / builds / cells;
+    game.Settle();
+    out.tap = MicrosPerCall(100 * scale, [&] { game.TapEmpty(); }) / cells;
+    game.Settle();
+    out.idle = MicrosPerCall(2000 * scale, [&] { game.Tick(); });
+    return out;
+}
+
+// The goal side by side: time per cell at 100 x 100 over that at 6 x 8 for a build, a
+// restart and the check after a tap (within 2 x), and an idle frame at both sizes.
+void BM_PerCellAt100x100Vs6x8(benchmark::State& state) {
+    CellCosts small;
+    CellCosts large;
+    for (auto _ : state) {
+        small = Measure(6, 8);
+        large = Measure(100, 100);
+    }
+    state.counters["build_us_per_cell_6x8"] = small.build;
+    state.counters["build_ratio"] = large.build / small.build;
+    state.counters["restart_us_per_cell_6x8"] = small.restart;
+    state.counters["restart_ratio"] = large.restart / small.restart;
+    state.counters["tap_check_us_per_cell_6x8"] = small.tap;
+    state.counters["tap_check_ratio"] = large.tap / small.tap;
+    state.counters["idle_frame_us_6x8"] = small.idle;
+    state.counters["idle_frame_us_100x100"] = large.idle;
+}
+BENCHMARK(BM_PerCellAt100x100Vs6x8)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

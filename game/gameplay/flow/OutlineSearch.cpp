@@ -5,26 +5,34 @@
 
 namespace {
 
+// row + 1, row - 1, column + 1, column - 1.
 constexpr std::array<std::array<int, 2>, 4> Sides{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 
 } // namespace
 
-int OutlineSearch::At(int row, int column) const {
-    const int r = row - _firstRow;
-    const int c = column - _firstColumn;
-    if (r < 0 || c < 0 || r >= _rows || c >= _cols) {
+int OutlineSearch::PositionOf(int row, int column) const {
+    const int r = row - _firstRow + 1;
+    const int c = column - _firstColumn + 1;
+    if (r < 0 || c < 0 || r >= _height || c >= _width) {
         return -1;
     }
-    return _index[static_cast<size_t>(r) * static_cast<size_t>(_cols) + static_cast<size_t>(c)];
+    return r * _width + c;
+}
+
+int OutlineSearch::At(int row, int column) const {
+    const int p = PositionOf(row, column);
+    return p < 0 ? -1 : _index[static_cast<size_t>(p)];
 }
 
 void OutlineSearch::Run(std::span<const Cell> cells, int targetRow) {
     _cells.assign(cells.begin(), cells.end());
     _targetRow = targetRow;
-    _rows = 0;
-    _cols = 0;
+    _width = 0;
+    _height = 0;
     _index.clear();
-    _distance.assign(_cells.size(), -1);
+    _open.clear();
+    _distance.clear();
+    _positions.clear();
     if (_cells.empty()) {
         return;
     }
@@ -38,39 +46,61 @@ void OutlineSearch::Run(std::span<const Cell> cells, int targetRow) {
         lastRow = std::max(lastRow, cell.row);
         lastColumn = std::max(lastColumn, cell.column);
     }
-    _rows = lastRow - _firstRow + 1;
-    _cols = lastColumn - _firstColumn + 1;
-    _index.assign(static_cast<size_t>(_rows) * static_cast<size_t>(_cols), -1);
+    _height = lastRow - _firstRow + 3;
+    _width = lastColumn - _firstColumn + 3;
+    const size_t area = static_cast<size_t>(_width) * static_cast<size_t>(_height);
+    _index.assign(area, -1);
+    _open.assign(area, 0);
+    _distance.assign(area, -1);
+    _positions.resize(_cells.size());
     for (size_t i = 0; i < _cells.size(); ++i) {
-        const Cell& cell = _cells[i];
-        int& slot = _index[static_cast<size_t>(cell.row - _firstRow) * static_cast<size_t>(_cols) +
-                           static_cast<size_t>(cell.column - _firstColumn)];
+        const int p = PositionOf(_cells[i].row, _cells[i].column);
+        _positions[i] = p;
+        int& slot = _index[static_cast<size_t>(p)];
         if (slot < 0) {
             slot = static_cast<int>(i);
+            _open[static_cast<size_t>(p)] = _cells[i].empty ? 1 : 0;
         }
     }
 
-    // One search back from every empty node of the target row.
+    // One search back from every empty cell of the target row.
     _queue.clear();
-    for (int slot : _index) {
-        if (slot >= 0 && _cells[static_cast<size_t>(slot)].empty &&
-            _cells[static_cast<size_t>(slot)].row == targetRow) {
-            _distance[static_cast<size_t>(slot)] = 0;
-            _queue.push_back(slot);
-        }
-    }
-    for (size_t head = 0; head < _queue.size(); ++head) {
-        const int m = _queue[head];
-        const Cell& at = _cells[static_cast<size_t>(m)];
-        for (const auto& [dr, dc] : Sides) {
-            const int next = At(at.row + dr, at.column + dc);
-            if (next >= 0 && _cells[static_cast<size_t>(next)].empty &&
-                _distance[static_cast<size_t>(next)] < 0) {
-                _distance[static_cast<size_t>(next)] = _distance[static_cast<size_t>(m)] + 1;
-                _queue.push_back(next);
+    const int targetR = targetRow - _firstRow + 1;
+    if (targetR > 0 && targetR < _height - 1) {
+        for (int p = targetR * _width + 1; p < (targetR + 1) * _width - 1; ++p) {
+            if (_open[static_cast<size_t>(p)]) {
+                _distance[static_cast<size_t>(p)] = 0;
+                _queue.push_back(p);
             }
         }
     }
+    const int offsets[] = {_width, -_width, 1, -1};
+    for (size_t head = 0; head < _queue.size(); ++head) {
+        const int m = _queue[head];
+        const int d = _distance[static_cast<size_t>(m)] + 1;
+        for (int off : offsets) {
+            const auto n = static_cast<size_t>(m + off);
+            if (_open[n] && _distance[n] < 0) {
+                _distance[n] = d;
+                _queue.push_back(m + off);
+            }
+        }
+    }
+}
+
+int OutlineSearch::NextAt(int position) const {
+    const int offsets[] = {_width, -_width, 1, -1};
+    int best = -1;
+    int next = -1;
+    for (int off : offsets) {
+        const auto n = static_cast<size_t>(position + off);
+        const int d = _distance[n];
+        if (d >= 0 && (best < 0 || d < best)) {
+            best = d;
+            next = n;
+        }
+    }
+    return next < 0 ? -1 : _index[static_cast<size_t>(next)];
 }
 
 bool OutlineSearch::WayFrom(int row, int column, std::span<const int>& steps) {
@@ -85,9 +115,9 @@ bool OutlineSearch::WayFrom(int row, int column, std::span<const int>& steps) {
     // The start needs no emptiness: its first step goes to the nearest empty neighbour.
     int want = -1;
     for (const auto& [dr, dc] : Sides) {
-        const int next = At(row + dr, column + dc);
-        if (next >= 0 && _cells[static_cast<size_t>(next)].empty) {
-            const int d = _distance[static_cast<size_t>(next)];
+        const int p = PositionOf(row + dr, column + dc);
+        if (p >= 0) {
+            const int d = _distance[static_cast<size_t>(p)];
             if (d >= 0 && (want < 0 || d < want)) {
                 want = d;
             }
@@ -98,9 +128,9 @@ bool OutlineSearch::WayFrom(int row, int column, std::span<const int>& steps) {
     }
     while (true) {
         for (const auto& [dr, dc] : Sides) {
-            const int next = At(row + dr, column + dc);
-            if (next >= 0 && _cells[static_cast<size_t>(next)].empty &&
-                _distance[static_cast<size_t>(next)] == want) {
+            const int p = PositionOf(row + dr, column + dc);
+            if (p >= 0 && _distance[static_cast<size_t>(p)] == want) {
+                const int next = _index[static_cast<size_t>(p)];
                 _way.push_back(next);
                 row = _cells[static_cast<size_t>(next)].row;
                 column = _cells[static_cast<size_t>(next)].column;
@@ -115,22 +145,6 @@ bool OutlineSearch::WayFrom(int row, int column, std::span<const int>& steps) {
     }
 }
 
-int OutlineSearch::NextOf(int row, int column) const {
-    int best = -1;
-    int next = -1;
-    for (const auto& [dr, dc] : Sides) {
-        const int n = At(row + dr, column + dc);
-        if (n >= 0 && _cells[static_cast<size_t>(n)].empty) {
-            const int d = _distance[static_cast<size_t>(n)];
-            if (d >= 0 && (best < 0 || d < best)) {
-                best = d;
-                next = n;
-            }
-        }
-    }
-    return next;
-}
-
 void OutlineSearch::Link() {
     const size_t n = _cells.size();
     _next.assign(n, -1);
@@ -139,18 +153,18 @@ void OutlineSearch::Link() {
     _longest = 0;
     int deepest = -1;
     for (size_t i = 0; i < n; ++i) {
-        const Cell& cell = _cells[i];
-        if (cell.row == _targetRow) {
+        if (_cells[i].row == _targetRow) {
             _next[i] = static_cast<int>(i);
             _roots.push_back(static_cast<int>(i));
             _longest = std::max(_longest, 1);
             continue;
         }
-        const int next = NextOf(cell.row, cell.column);
+        const int next = NextAt(_positions[i]);
         _next[i] = next;
         if (next >= 0) {
             ++_firstChild[static_cast<size_t>(next)];
-            deepest = std::max(deepest, _distance[static_cast<size_t>(next)]);
+            deepest =
+                std::max(deepest, _distance[static_cast<size_t>(_positions[static_cast<size_t>(next)])]);
         }
     }
     // The way of a cell whose next is at distance d holds d + 2 cells.

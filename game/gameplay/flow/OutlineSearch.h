@@ -36,20 +36,28 @@ class OutlineSearch {
     bool WayFrom(int row, int column, std::span<const int>& steps);
 
   private:
+    // The grid position of (row, column), or -1 off the board and its border.
+    int PositionOf(int row, int column) const;
+    // The cell at a grid position, -1 where there is none.
     int At(int row, int column) const;
     // The next cell of each cell's way (-1 when it has none, itself on the target row), the
     // cells whose way goes on through each cell, and the longest way.
     void Link();
-    int NextOf(int row, int column) const;
+    // The first neighbour, in side order, of those empty ones nearest the target row; -1 when
+    // no empty neighbour reaches it.
+    int NextAt(int position) const;
 
-    int _rows = 0;
-    int _cols = 0;
+    // The board as a grid with a border of no cells, so neighbours are fixed offsets.
+    int _width = 0;
+    int _height = 0;
     int _firstRow = 0;
     int _firstColumn = 0;
     int _targetRow = 0;
-    std::vector<int> _index;    // cell index by (row, column), -1 where there is none
-    std::vector<Cell> _cells;   // a copy, so the walk needs nothing of the caller's
-    std::vector<int> _distance; // steps to the target row over empty nodes, -1 when unreachable
+    std::vector<int> _index;          // cell index by grid position, -1 where there is none
+    std::vector<unsigned char> _open; // by grid position: an empty cell is there
+    std::vector<int> _distance;       // by grid position: steps to the target row, -1 when unreachable
+    std::vector<Cell> _cells;         // a copy, so the walk needs nothing of the caller's
+    std::vector<int> _positions;      // by cell
     std::vector<int> _queue;
     std::vector<int> _way;
     std::vector<int> _next;
