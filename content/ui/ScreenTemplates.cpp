@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedPicture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
@@ -223,6 +224,8 @@ void BuildLevelEnd(engine::GameObject& root) {
     Filled(Anchored("Card", t, {0.5f, 0.5f}, {0, -100}, {920, 1080}), Color::white(), UISprite("Plate"));
 
     engine::GameObject* glow = Anchored("Glow", t, {0.5f, 0.5f}, {0, 90}, {10, 10});
+    // The halo and rays only turn together: drawn once, then turned as one picture.
+    glow->AddComponent<engine::CachedPicture>();
     Filled(Anchored("Halo", glow->transform(), {0.5f, 0.5f}, {0, 0}, {540, 540}),
            Color(1, 0.9f, 0.45f, 0.45f), UISprite("Circle"));
     constexpr int Rays = 12;
