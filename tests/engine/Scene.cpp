@@ -157,7 +157,8 @@ TEST_F(SceneTest, ChildrenLeavingInAnyOrderKeepTheSiblingOrderOfThoseLeft) {
     GameObject* elsewhere = GameObject::Create("elsewhere");
     std::vector<Transform*> kids;
     for (int i = 0; i < 30; ++i) {
-        kids.push_back(&GameObject::Create("k" + std::to_string(i), &p->transform())->transform());
+        kids.push_back(
+            &GameObject::Create(std::string("k").append(std::to_string(i)), &p->transform())->transform());
     }
     std::vector<Transform*> left;
     for (int i = 0; i < 30; ++i) {
