@@ -36,6 +36,26 @@ std::optional<std::string> ReadFrames(const std::string& v, Options& o) {
     return std::nullopt;
 }
 
+// "WxH", each a whole number from 1 to 16384.
+std::optional<std::string> ReadWindow(const std::string& v, Options& o) {
+    constexpr int Largest = 16384;
+    auto whole = [](std::string_view part, int& out) {
+        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return !part.empty() && error == std::errc() && end == part.data() + part.size() && out >= 1 &&
+               out <= Largest;
+    };
+    const std::size_t x = v.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !whole(std::string_view(v).substr(0, x), w) ||
+        !whole(std::string_view(v).substr(x + 1), h)) {
+        return "--window needs WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(Largest) + ", not \"" +
+               v + "\"";
+    }
+    o.width = w;
+    o.height = h;
+    return std::nullopt;
+}
+
 } // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {
@@ -53,7 +73,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
         }
         std::string v;
         std::optional<std::string> problem;
-        if (a == "--frames" || a == "--data-dir" || a == "--screenshot" || a == "--script") {
+        if (a == "--frames" || a == "--data-dir" || a == "--screenshot" || a == "--script" ||
+            a == "--window") {
             if (!TakeValue(args, i, v)) {
                 out.error = std::string(a) + " needs a value";
                 return out;
@@ -70,6 +91,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
         } else if (a == "--script") {
             problem = NonEmpty(a, v, "a file");
             o.scriptFile = v;
+        } else if (a == "--window") {
+            problem = ReadWindow(v, o);
         } else {
             problem = "unknown argument \"" + std::string(a) + "\"";
         }
@@ -91,12 +114,13 @@ ParsedArguments ParseArguments(int argc, char** argv) {
 
 std::string UsageText() {
     return "usage: stackserve [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--script "
-           "FILE]\n"
+           "FILE] [--window WxH]\n"
            "  --headless         run without a window (600 frames unless --frames or --script)\n"
            "  --frames N         run N frames, then stop\n"
            "  --data-dir DIR     keep the saved data in DIR\n"
            "  --screenshot FILE  save the last frame as a PNG picture (needs the window)\n"
            "  --script FILE      play the input script in FILE (a regular file of at most 16 MB)\n"
+           "  --window WxH       the window's size in pixels (540x960 unless given)\n"
            "  -h, --help         print this and stop\n";
 }
 

@@ -16,6 +16,9 @@ struct Options {
     std::string dataDir;
     std::string screenshot;
     std::string scriptFile;
+    // --window WxH: the window's (or the headless screen's) size in pixels.
+    int width = 540;
+    int height = 960;
 };
 
 struct ParsedArguments {

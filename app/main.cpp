@@ -89,7 +89,8 @@ bool CheckDataDirectory(const std::string& dir) {
 int RunHeadless(Run& run) {
     const app::Options& o = run.options;
     engine::ManualClock clock;
-    engine::HeadlessBackend backend(clock, FixedStep);
+    engine::HeadlessBackend backend(clock, FixedStep,
+                                    {static_cast<float>(o.width), static_cast<float>(o.height)});
     engine::Application app(&clock);
     app.SetBackend(&backend);
     content::BuildMainScene();
@@ -117,7 +118,10 @@ int RunWindow(Run& run) {
     engine::RealClock realClock;
     engine::ManualClock manualClock;
     engine::Clock& clock = fixed ? static_cast<engine::Clock&>(manualClock) : realClock;
-    engine::SdlBackend backend(clock);
+    engine::SdlOptions window;
+    window.width = o.width;
+    window.height = o.height;
+    engine::SdlBackend backend(clock, window);
     if (!backend.ok()) {
         std::fprintf(stderr, "stackserve: %s\n", backend.error().c_str());
         return 1;

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const app::Options& o = parsed.options;
-    if (o.frames && *o.frames < 0) {
+    if ((o.frames && *o.frames < 0) || o.width < 1 || o.height < 1) {
         std::abort();
     }
     // The options written back as arguments read as the same options.
@@ -48,11 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     add("--data-dir", o.dataDir);
     add("--screenshot", o.screenshot);
     add("--script", o.scriptFile);
+    add("--window", std::to_string(o.width) + "x" + std::to_string(o.height));
     const std::vector<std::string_view> views(again.begin(), again.end());
     const app::ParsedArguments reread = app::ParseArguments(views);
     const app::Options& r = reread.options;
     if (reread.error || r.headless != o.headless || r.help != o.help || r.frames != o.frames ||
-        r.dataDir != o.dataDir || r.screenshot != o.screenshot || r.scriptFile != o.scriptFile) {
+        r.dataDir != o.dataDir || r.screenshot != o.screenshot || r.scriptFile != o.scriptFile ||
+        r.width != o.width || r.height != o.height) {
         std::abort();
     }
     return 0;

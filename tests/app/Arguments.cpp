@@ -22,8 +22,9 @@ struct Outcome {
     std::string errors;
 };
 
-// Runs the game with the arguments (and extra environment entries); its standard error is
-// kept, its standard output goes to the file given (when one is).
+// Runs the game with the arguments (and extra environment entries, where a bare name
+// removes that variable); its standard error is kept, its standard output goes to the file
+// given (when one is).
 Outcome RunGame(std::vector<std::string> args, std::vector<std::string> environment = {},
                 const std::string& outputFile = {}) {
     args.insert(args.begin(), STACKSERVE_BINARY);
@@ -46,7 +47,11 @@ Outcome RunGame(std::vector<std::string> args, std::vector<std::string> environm
         }
         argv.push_back(nullptr);
         for (const std::string& entry : environment) {
-            ::putenv(const_cast<char*>(entry.c_str()));
+            if (entry.find('=') == std::string::npos) {
+                ::unsetenv(entry.c_str());
+            } else {
+                ::putenv(const_cast<char*>(entry.c_str()));
+            }
         }
         ::execv(argv[0], argv.data());
         ::_exit(127);
@@ -97,6 +102,12 @@ TEST_F(Arguments, UnusableValuesAreRefusedWithAMessageAndExitCodeTwo) {
         {{"--screenshot", ""}, "--screenshot needs a file, not an empty text"},
         {{"--script", ""}, "--script needs a file, not an empty text"},
         {{"--speed", "2"}, "unknown argument \"--speed\""},
+        {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels, each 1 to 16384, not \"1280\""},
+        {{"--window", "0x720"}, "not \"0x720\""},
+        {{"--window", "1280x720x"}, "not \"1280x720x\""},
+        {{"--window", "x720"}, "not \"x720\""},
+        {{"--window", "20000x720"}, "not \"20000x720\""},
+        {{"--window"}, "--window needs a value"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--headless"};
@@ -184,6 +195,8 @@ TEST_F(Arguments, UsableValuesRun) {
         Outcome out = RunGame({"--headless", "--frames", frames, "--data-dir", dir});
         EXPECT_EQ(out.exitCode, 0) << out.errors;
     }
+    Outcome out = RunGame({"--headless", "--frames", "3", "--data-dir", dir, "--window", "1280x720"});
+    EXPECT_EQ(out.exitCode, 0) << out.errors;
 }
 
 // The dynamic loader lists what it loads (LD_DEBUG=libs): a headless run loads no SDL
@@ -209,6 +222,39 @@ TEST_F(Arguments, AWindowedRunIsHandedToTheWindowProgram) {
                  "SDL_FRAMEBUFFER_ACCELERATION=0"});
     EXPECT_EQ(out.exitCode, 0) << out.errors;
     EXPECT_TRUE(fs::exists(shot)) << out.errors;
+}
+
+// The picture has the size --window asks for (the PNG header holds width and height).
+TEST_F(Arguments, TheWindowHasTheSizeAskedFor) {
+    const fs::path shot = base / "wide.png";
+    Outcome out = RunGame({"--frames", "2", "--window", "1280x720", "--screenshot", shot.string(),
+                           "--data-dir", (base / "data").string()},
+                          {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                           "SDL_FRAMEBUFFER_ACCELERATION=0"});
+    ASSERT_EQ(out.exitCode, 0) << out.errors;
+    std::ifstream in(shot, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    auto u32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_EQ(u32(16), 1280);
+    EXPECT_EQ(u32(20), 720);
+}
+
+// Without a display SDL would quietly pick a driver that shows nothing: the game says so
+// and stops; asking for that driver on purpose still runs.
+TEST_F(Arguments, NoDisplayIsReportedUnlessTheOffscreenDriverIsAskedFor) {
+    const std::string dir = (base / "data").string();
+    Outcome out = RunGame({"--frames", "2", "--data-dir", dir},
+                          {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                           "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+    EXPECT_EQ(out.exitCode, 1);
+    EXPECT_NE(out.errors.find("stackserve: no display"), std::string::npos) << out.errors;
+    out = RunGame({"--frames", "2", "--data-dir", dir},
+                  {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                   "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+    EXPECT_EQ(out.exitCode, 0) << out.errors;
 }
 #endif
 

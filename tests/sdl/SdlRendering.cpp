@@ -355,3 +355,41 @@ TEST_F(SdlRendering, TextDrawsPixelsInsideItsRectangle) {
     EXPECT_GT(yellow, 100) << "the colour tag reaches the pixels";
     EXPECT_EQ(outside, 0);
 }
+
+// A text too long for its box wraps, and shrinks when a word or the lines still do not fit:
+// every pixel it draws stays inside the box, and it is still drawn.
+TEST_F(SdlRendering, TextThatDoesNotFitShrinksInsideItsRectangle) {
+    struct Case {
+        const char* text;
+        Rect box;
+    };
+    const Case cases[] = {
+        {"3000 coins for your till", {100, 600, 180, 40}},        // too long for one line, too low for two
+        {"Unbreakablewordthatiswide", {100, 600, 200, 60}},       // one word wider than the box
+        {"a b c d e f g h i j k l m n o p", {100, 600, 120, 80}}, // many lines
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* text = Widget<Text>("Label", c.box);
+        text->SetText(c.text);
+        text->SetFontSize(40);
+        text->SetAlignment(TextAnchor::MiddleLeft);
+        PixelBuffer px = Frame();
+        int inside = 0, outside = 0;
+        for (int y = 450; y < 800; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                if (IsBackground(px.At(x, y))) {
+                    continue;
+                }
+                if (c.box.Contains({static_cast<float>(x), static_cast<float>(y)})) {
+                    ++inside;
+                } else {
+                    ++outside;
+                }
+            }
+        }
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(outside, 0);
+        text->gameObject().SetActive(false);
+    }
+}

@@ -211,10 +211,20 @@ SdlBackend::SdlBackend(Clock& clock, SdlOptions options)
         return;
     }
     s.videoStarted = true;
+    // With no display SDL falls back to a driver that shows nothing, and the game would run
+    // on unseen; that fallback is fine only when it was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view driverName = driver ? driver : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driverName == "offscreen" || driverName == "dummy") && (!asked || !*asked)) {
+        s.error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                  "set SDL_VIDEODRIVER=offscreen to run without one";
+        Log::Error(s.error);
+        return;
+    }
     // Offscreen there is no display to accelerate: a GL renderer there only adds the
     // driver's own memory, which grows with every frame drawn.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::string_view(driver) == "offscreen") {
+    if (driverName == "offscreen") {
         s.options.software = true;
     }
     if (s.options.software) {

@@ -446,6 +446,33 @@ void SdlCanvasPainter::DrawText(const Text& text) {
     int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale)));
     Rect r = rt->rect();
     SdlText::Layout layout = _text.LayOut(text.Runs(), pixelSize, r.width * scale, text.bold());
+    // A text never spills out of its rectangle: when a word is wider than it or the wrapped
+    // lines are taller, the font shrinks until they fit.
+    auto fits = [&](const SdlText::Layout& l) {
+        if (l.lines.empty() || r.width <= 0.0f || r.height <= 0.0f) {
+            return true;
+        }
+        float widest = 0.0f;
+        for (const SdlText::Line& line : l.lines) {
+            widest = std::max(widest, line.width);
+        }
+        const float block = l.lineHeight * static_cast<float>(l.lines.size() - 1) + l.fontHeight;
+        return widest <= r.width * scale + 0.5f && block <= r.height * scale + 0.5f;
+    };
+    if (!fits(layout)) {
+        // The largest size that fits, found by halving the range.
+        int lo = 1, hi = pixelSize - 1;
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (fits(_text.LayOut(text.Runs(), mid, r.width * scale, text.bold()))) {
+                lo = mid;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        pixelSize = lo;
+        layout = _text.LayOut(text.Runs(), pixelSize, r.width * scale, text.bold());
+    }
     if (layout.lines.empty()) {
         return;
     }
