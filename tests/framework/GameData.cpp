@@ -346,7 +346,7 @@ TEST(DataBatcher, GroupsOfTenInOrderInTheSameList) {
     for (const auto& [count, sizes] : rows) {
         PlayFabDataBatcher::Batch raw;
         for (int i = 0; i < count; ++i) {
-            raw["k" + std::to_string(i)] = "v";
+            raw.emplace(std::string("k").append(std::to_string(i)), std::string(1, 'v'));
         }
         auto& batches = batcher.GetBatchedData(raw, nullptr);
         EXPECT_EQ(&batches, &batcher.GetBatchedData(raw, nullptr));

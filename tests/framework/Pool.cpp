@@ -341,3 +341,38 @@ TEST_F(ShippedPools, EveryShippedDeclarationReadsWithAUniqueId) {
         EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
     }
 }
+
+TEST_F(Pools, ManyInUseKeepHandOutOrderThroughReturnsOutOfOrder) {
+    Start();
+    std::vector<GameObject*> taken;
+    for (int i = 0; i < 40; ++i) {
+        taken.push_back(Take("Map"));
+    }
+    // Every third back (twice: the second is refused), from the end, so gaps pile up
+    // before and after the reads.
+    std::vector<GameObject*> kept;
+    std::vector<GameObject*> returned;
+    for (int i = 39; i >= 0; --i) {
+        if (i % 3 == 0) {
+            Give("Map", taken[static_cast<size_t>(i)]);
+            Give("Map", taken[static_cast<size_t>(i)]);
+            returned.push_back(taken[static_cast<size_t>(i)]);
+        }
+    }
+    for (int i = 0; i < 40; ++i) {
+        if (i % 3 != 0) {
+            kept.push_back(taken[static_cast<size_t>(i)]);
+        }
+    }
+    EXPECT_EQ(pool->RefusedReturns(), returned.size());
+    EXPECT_EQ(*pool->BusyObjects("Map"), kept);
+    EXPECT_EQ(Free("Map"), returned);
+    GameObject* again = Take("Map");
+    EXPECT_EQ(again, returned.front());
+    kept.push_back(again);
+    pool->DestroyAll();
+    returned.erase(returned.begin());
+    returned.insert(returned.end(), kept.begin(), kept.end());
+    EXPECT_EQ(Free("Map"), returned) << "handed back in hand-out order";
+    EXPECT_TRUE(pool->BusyObjects("Map")->empty());
+}

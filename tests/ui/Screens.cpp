@@ -132,6 +132,7 @@ TEST_F(Screens, WinAndLossShowTheirWordsAndTheButtonTriggersOnceOverThePile) {
         LevelEndPanel* end = Screen<LevelEndPanel>(UITypes::LevelEndPanel);
         ASSERT_NE(end, nullptr);
         ASSERT_TRUE(end->gameObject().activeInHierarchy());
+        EXPECT_TRUE(end->glowTurning());
         EXPECT_EQ(end->bannerText->text(), row.banner);
         EXPECT_EQ(end->buttonText->text(), row.button);
         EXPECT_EQ(end->bannerImage->sprite(), row.win ? end->winBanner : end->loseBanner);
@@ -163,10 +164,13 @@ TEST_F(Screens, WinAndLossShowTheirWordsAndTheButtonTriggersOnceOverThePile) {
         EXPECT_EQ(nexts + restarts, 1) << "one trigger per show";
     }
     EXPECT_EQ(boardPresses, 2) << "only the two presses after each screen hid reach the board";
-    // The same instance served both ends, and its glow turns with a single rotation.
+    // The same instance served both ends; hidden, its glow no longer turns.
     LevelEndPanel* end = Screen<LevelEndPanel>(UITypes::LevelEndPanel);
+    EXPECT_FALSE(end->glowTurning());
+    EXPECT_EQ(engine::Tweens::KillTarget(*end->glowTransform), 0);
+    Locator().EventManager()->Trigger(Events::LevelEndEvent(true, false));
     EXPECT_TRUE(end->glowTurning());
-    EXPECT_EQ(engine::Tweens::KillTarget(*end->glowTransform), 1);
+    EXPECT_EQ(engine::Tweens::KillTarget(*end->glowTransform), 1) << "one rotation, never stacked";
 }
 
 TEST_F(Screens, TheLevelEndScreenShownWithoutItsDataHidesItselfOnTheFirstShowAndLater) {

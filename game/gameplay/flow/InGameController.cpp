@@ -32,10 +32,7 @@
 #include "game/ui/tutorial/TutorialManager.h"
 
 #include <cmath>
-#include <deque>
-#include <set>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -359,47 +356,44 @@ void InGameController::Update() {
 }
 
 void InGameController::CheckOutline() {
-    for (const auto& [key, node] : _BasicNodeDictionary) {
-        std::vector<BasicNode*> path = FindPath(node);
-        if (!path.empty()) {
-            node->SetPath(path);
-        }
-    }
+    RunOutlineSearch();
+    _outline.ForEachWay<BasicNode*>(_outlineNodes, _outlinePath,
+                                    [this](int i, std::span<BasicNode* const> way) {
+                                        _BasicNodeDictionary[static_cast<size_t>(i)].second->SetPath(way);
+                                    });
 }
 
-std::vector<BasicNode*> InGameController::FindPath(BasicNode* start) const {
-    if (!start || _BasicNodeDictionary.empty()) {
+std::vector<BasicNode*> InGameController::FindPath(BasicNode* start) {
+    if (!start) {
         return {};
     }
-    const int targetRow = Row(*_BasicNodeDictionary.back().second);
-    std::deque<BasicNode*> queue{start};
-    std::set<BasicNode*> visited{start};
-    std::unordered_map<BasicNode*, BasicNode*> cameFrom;
-    while (!queue.empty()) {
-        BasicNode* m = queue.front();
-        queue.pop_front();
-        if (Row(*m) == targetRow) {
-            std::vector<BasicNode*> path{m};
-            while (path.front() != start) {
-                path.insert(path.begin(), cameFrom.at(path.front()));
-            }
-            return path;
-        }
-        const std::pair<int, int> neighbours[] = {{Row(*m) + 1, Column(*m)},
-                                                  {Row(*m) - 1, Column(*m)},
-                                                  {Row(*m), Column(*m) + 1},
-                                                  {Row(*m), Column(*m) - 1}};
-        for (const auto& [row, column] : neighbours) {
-            BasicNode* next = NodeAt(row, column);
-            if (next && next->IsEmpty() && visited.insert(next).second) {
-                queue.push_back(next);
-                cameFrom[next] = m;
-            }
-        }
-    }
-    return {};
+    RunOutlineSearch();
+    return WayFrom(*start) ? _outlinePath : std::vector<BasicNode*>{};
 }
 
-bool InGameController::CheckPath(BasicNode* start) const {
+void InGameController::RunOutlineSearch() {
+    _outlineCells.clear();
+    _outlineNodes.clear();
+    for (const auto& [key, node] : _BasicNodeDictionary) {
+        _outlineCells.push_back({Row(*node), Column(*node), node->IsEmpty()});
+        _outlineNodes.push_back(node);
+    }
+    _outline.Run(_outlineCells, _outlineCells.empty() ? 0 : _outlineCells.back().row);
+}
+
+bool InGameController::WayFrom(BasicNode& start) {
+    _outlinePath.clear();
+    std::span<const int> steps;
+    if (!_outline.WayFrom(Row(start), Column(start), steps)) {
+        return false;
+    }
+    _outlinePath.push_back(&start);
+    for (int cell : steps) {
+        _outlinePath.push_back(_BasicNodeDictionary[static_cast<size_t>(cell)].second);
+    }
+    return true;
+}
+
+bool InGameController::CheckPath(BasicNode* start) {
     return !FindPath(start).empty();
 }

@@ -22,6 +22,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "game/framework/input/PointerEventArgs.h"
+#include "game/gameplay/flow/OutlineSearch.h"
 #include "game/gameplay/stacks/StackColor.h"
 
 #include <map>
@@ -49,11 +50,11 @@ class InGameController : public engine::Component {
     void DeckInitialized(const Events::DeckInitialized& e);
     void OnTap(void* sender, std::shared_ptr<PointerDownEventArgs> e);
 
-    // The shortest way (start first) from start over empty nodes to the board's last row;
-    // empty when there is none.
-    std::vector<BasicNode*> FindPath(BasicNode* start) const;
+    // The shortest way (start first) from start over empty nodes to the row of the board's
+    // last node (see OutlineSearch); empty when there is none.
+    std::vector<BasicNode*> FindPath(BasicNode* start);
     // Whether such a way exists. Nothing in the game asks.
-    bool CheckPath(BasicNode* start) const;
+    bool CheckPath(BasicNode* start);
 
     // The current level's nodes in the grid's order, keyed by (row, column).
     const std::vector<std::pair<engine::Vector2, BasicNode*>>& BasicNodes() const {
@@ -92,6 +93,9 @@ class InGameController : public engine::Component {
     // Completes the running tutorial step as if its pile had been tapped.
     void EndTutorialStep();
     BasicNode* NodeAt(int row, int column) const;
+    void RunOutlineSearch();
+    // Whether start has a way out, after RunOutlineSearch; the way is left in _outlinePath.
+    bool WayFrom(BasicNode& start);
 
     std::vector<std::pair<engine::Vector2, BasicNode*>> _BasicNodeDictionary;
     std::map<std::pair<int, int>, BasicNode*> _nodeIndex;
@@ -100,4 +104,8 @@ class InGameController : public engine::Component {
     // Counts level loads, so a delayed re-check knows whether its level is still the one played.
     int _loadCount = 0;
     bool _hasBoard = false;
+    OutlineSearch _outline;
+    std::vector<OutlineSearch::Cell> _outlineCells;
+    std::vector<BasicNode*> _outlineNodes;
+    std::vector<BasicNode*> _outlinePath;
 };

@@ -161,4 +161,4 @@ void BasicNode::BreakIce() {
     }
 }
 
-void BasicNode::SetPath(const std::vector<BasicNode*>&) {}
+void BasicNode::SetPath(std::span<BasicNode* const>) {}

@@ -10,6 +10,7 @@
 #include "game/gameplay/nodes/BaseNode.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -60,7 +61,7 @@ class BasicNode : public BaseNode {
     bool IsEmpty() const { return _banknoteStack == nullptr; }
     BanknoteStack* GetBanknote() const { return _banknoteStack; }
     // The board shows no path: kept for the game flow, changes nothing.
-    void SetPath(const std::vector<BasicNode*>& path);
+    void SetPath(std::span<BasicNode* const> path);
     bool IsIce() const { return _isIce; }
     std::int32_t BlastCount() const { return _blastCount; }
 

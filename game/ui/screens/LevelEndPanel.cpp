@@ -72,7 +72,7 @@ void LevelEndPanel::SetVisual(bool isWin) {
 }
 
 void LevelEndPanel::StartGlowEffect() {
-    // Started once: a second endless rotation on the same transform would fight the first.
+    // Started once a show: a second endless rotation on the same transform would fight the first.
     if (_glowStarted || !glowTransform) {
         return;
     }
@@ -80,6 +80,14 @@ void LevelEndPanel::StartGlowEffect() {
     engine::Tweens::LocalRotate(*glowTransform, {0, 0, 360}, GlowTurnSeconds,
                                 engine::RotateMode::FastBeyond360)
         .SetLoops(-1, engine::LoopType::Incremental);
+}
+
+void LevelEndPanel::OnDisable() {
+    PanelBase::OnDisable();
+    if (_glowStarted && glowTransform) {
+        engine::Tweens::KillTarget(*glowTransform);
+    }
+    _glowStarted = false;
 }
 
 void LevelEndPanel::OnLevelEndButtonClicked() {

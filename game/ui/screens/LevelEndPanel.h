@@ -3,9 +3,9 @@
 // a turning glow, and one button, "Continue" after a win (Events.NextLevelButton) or
 // "Play Again" after a loss (Events.RestartLevelButton), which also hides the screen. Each
 // show sends Level_Completed or Level_Failed with the level just played. While shown no
-// press reaches the board. The glow starts turning at the first show of this instance and
-// keeps turning (one endless rotation, never stacked). The glow's pictures take the result's
-// colour, so that a loss does not shine like a win. The widgets are set by the template.
+// press reaches the board. The glow turns while the screen is shown (one endless rotation,
+// never stacked), from where it stopped at the last hide. The glow's pictures take the
+// result's colour, so that a loss does not shine like a win. The widgets are set by the template.
 #include "engine/math/Color.h"
 #include "game/ui/uisystem/LayerBases.h"
 
@@ -49,6 +49,8 @@ class LevelEndPanel : public PanelBase {
 
   protected:
     void Awake() override;
+    // A hidden screen's glow has nothing to turn for: its tween would keep every later frame busy.
+    void OnDisable() override;
 
   private:
     std::shared_ptr<LevelEndData> _levelEndData;
