@@ -163,4 +163,29 @@ TEST_F(Screens, WinAndLossShowTheirWordsAndTheButtonTriggersOnceOverThePile) {
     EXPECT_EQ(engine::Tweens::KillTarget(*end->glowTransform), 1);
 }
 
+TEST_F(Screens, TheLevelEndScreenShownWithoutItsDataHidesItselfOnTheFirstShowAndLater) {
+    Start();
+    int boardPresses = 0;
+    Locator().InputManager()->PointerDown +=
+        [&](void*, std::shared_ptr<PointerDownEventArgs>) { ++boardPresses; };
+    auto* provider = static_cast<BasicUIProvider*>(UI().UIProvider());
+    const auto busy = [&] {
+        auto it = provider->BusyUIBases().find(std::string(UITypes::LevelEndPanel));
+        return it == provider->BusyUIBases().end() ? 0u : it->second.size();
+    };
+    // The first show makes the instance; the second finds it among the hidden ones.
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE("show " + std::to_string(show + 1));
+        log.Clear();
+        boardPresses = 0;
+        UI().Show(UITypes::LevelEndPanel, nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LevelEndPanel is shown only with a LevelEndData"));
+        ASSERT_NE(Screen<LevelEndPanel>(UITypes::LevelEndPanel), nullptr);
+        EXPECT_FALSE(Shown<LevelEndPanel>(UITypes::LevelEndPanel));
+        EXPECT_EQ(busy(), 0u);
+        Tap({270, 480});
+        EXPECT_EQ(boardPresses, 1) << "the board answers";
+    }
+}
+
 } // namespace

@@ -48,6 +48,8 @@ class CaseManager : public engine::Component {
     engine::Task<void> BusSend();
     // Every waiting customer back to the pool; one walking away returns itself.
     void ClearData();
+    // Advanced by every ClearData: customers of an earlier line report no arrival.
+    int LineGeneration() const { return _lineGeneration; }
 
   protected:
     void OnEnable() override;

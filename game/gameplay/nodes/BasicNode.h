@@ -35,6 +35,9 @@ class BasicNode : public BaseNode {
     void SetCollider(bool b);
     // The collider becomes cardCount banknotes high, standing on the node.
     void SetColliderSize(int cardCount);
+    // The collider's footprint covers a square cell of that world size, whatever the
+    // node's own scale.
+    void FitColliderToCell(float cellSize);
     // The box collider of this object, looked up on first use.
     engine::BoxCollider* BoxCollider();
 

@@ -32,6 +32,9 @@ void LevelEndPanel::Show(std::shared_ptr<IBaseUIData> data) {
     auto levelEndData = std::dynamic_pointer_cast<LevelEndData>(data);
     if (!levelEndData) {
         engine::Log::Error("LevelEndPanel is shown only with a LevelEndData");
+        // The instance made or taken for this call would stay up with the template's words
+        // and a button that does nothing, holding every press.
+        GameInstaller::Instance()->SystemLocator().UIManager()->Hide(UITypes::LevelEndPanel);
         return;
     }
     _levelEndData = std::move(levelEndData);

@@ -20,7 +20,8 @@ class LevelEndData;
 
 class LevelEndPanel : public PanelBase {
   public:
-    // data must be a LevelEndData; other data is logged as an error and nothing is shown.
+    // data must be a LevelEndData; other data is logged as an error and the screen hides
+    // itself through the UI manager.
     void Show(std::shared_ptr<IBaseUIData> data) override;
     void SetVisual(bool isWin);
     void StartGlowEffect();
