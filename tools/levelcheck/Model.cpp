@@ -496,14 +496,14 @@ class Run {
     }
 
     // A fill lowers the order only of the front customer whose order has not completed yet;
-    // a transfer into the front customer that ends without completing its order lets the
-    // deck offer its stacks again.
+    // a transfer into that customer that ends without completing its order lets the deck
+    // offer its stacks again. A served customer's late fill changes nothing.
     void EndCustomerTransfer(const Transfer& t, bool filled) {
-        if (t.customer != _front) {
+        if (t.customer != _front || t.customer != _index) {
             return;
         }
         bool completed = false;
-        if (filled && t.customer == _index) {
+        if (filled) {
             --_activeCount;
             if (t.target == kMoneySlots - 1) {
                 ++_index;
