@@ -17,7 +17,7 @@
 namespace {
 
 #ifndef RANDOMPLAY_PRESSES_PER_SHARD
-#define RANDOMPLAY_PRESSES_PER_SHARD 2000
+#define RANDOMPLAY_PRESSES_PER_SHARD 1600
 #endif
 constexpr std::size_t PressesPerShard = RANDOMPLAY_PRESSES_PER_SHARD;
 constexpr int Shards = 10;

@@ -38,6 +38,7 @@
 #include "game/gameplay/stacks/MoneyController.h"
 #include "game/gameplay/stacks/StackController.h"
 #include "game/store/storescreen/StorePanel.h"
+#include "game/ui/screens/LevelEndPanel.h"
 #include "game/ui/tutorial/TutorialManager.h"
 #include "game/ui/uisystem/UIBase.h"
 
@@ -132,13 +133,13 @@ std::vector<Press> MakePresses(std::uint64_t seed, std::size_t count) {
     bool patient = true;
     for (std::size_t i = 0; i < count; ++i) {
         Press p;
-        if (rng() % (patient ? 40 : 60) == 0) {
+        if (rng() % (patient ? 30 : 60) == 0) {
             patient = !patient;
         }
         const std::uint64_t roll = rng() % 1000;
-        if (roll < (patient ? 100u : 600u)) {
+        if (roll < (patient ? 100u : 630u)) {
             p.kind = Press::Kind::Cell;
-        } else if (roll < (patient ? 600u : 640u)) {
+        } else if (roll < (patient ? 600u : 660u)) {
             p.kind = Press::Kind::Winning;
         } else if (roll < 680) {
             p.kind = Press::Kind::Empty;
@@ -186,6 +187,8 @@ struct Game::Impl {
     bool loaded = false;
     bool ended = false;
     std::size_t listTaps = 0;
+    // Every third load is played recklessly: a winning press taps piles at random instead.
+    bool reckless = false;
     int stuck = 0;
     std::vector<engine::Vector3> customersSeen;
 
@@ -338,6 +341,25 @@ struct Game::Impl {
                 auto* screen = object->GetComponent<UIBase>();
                 if (screen && object->activeInHierarchy() && screen->BlocksBoardInput()) {
                     return screen;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // The level-end screen's button, once a press on it would reach it.
+    static engine::Button* EndScreenButton() {
+        if (engine::Scene* scene = engine::Scene::Active()) {
+            for (const auto& object : scene->objects()) {
+                auto* screen = object->GetComponent<LevelEndPanel>();
+                engine::Button* button = screen ? screen->levelEndButton : nullptr;
+                if (!button || !object->activeInHierarchy() || !button->gameObject().activeInHierarchy() ||
+                    !button->gameObject().rectTransform()) {
+                    continue;
+                }
+                const engine::Vector2 centre = button->gameObject().rectTransform()->WorldRect().center();
+                if (engine::UISystem::Get().ButtonAt(centre) == button) {
+                    return button;
                 }
             }
         }
@@ -570,6 +592,7 @@ void Game::Frame() {
                 _impl->loaded = true;
                 _impl->ended = false;
                 _impl->listTaps = 0;
+                _impl->reckless = _levelsLoaded % 3 == 0;
                 _impl->stuck = 0;
             }));
             events->Subscribe<Events::LevelEndEvent>(
@@ -671,7 +694,7 @@ void Game::Apply(const Press& press) {
     case Press::Kind::Empty:
         break;
     case Press::Kind::Winning:
-        PlayWinningTaps(press.a);
+        PlayWinningTaps(press.a, press.b);
         break;
     }
     if (press.kind != Press::Kind::KeyD && press.kind != Press::Kind::KeyR &&
@@ -691,52 +714,64 @@ void Game::Apply(const Press& press) {
     }
 }
 
-void Game::PlayWinningTaps(std::uint32_t count) {
+void Game::PlayWinningTaps(std::uint32_t count, std::uint32_t choice) {
     Impl& g = *_impl;
     const nlohmann::json& all = WinningTaps();
     if (!all.is_object()) {
         _fault = "the winning tap lists cannot be read";
         return;
     }
+    // A patient player: goes on from a level end with its screen's button, closes the store,
+    // and waits for the game to settle before each tap of the list.
     int closes = 0;
-    for (std::uint32_t i = 0; i < count && _fault.empty() && g.loaded && !g.ended; ++i) {
+    for (std::uint32_t i = 0; i < count && _fault.empty() && g.loaded;) {
+        if (g.ended || OrderTracker::IsLevelEnd()) {
+            engine::Button* next = nullptr;
+            for (int f = 0; f < SettleFramesLimit && _fault.empty() && !(next = g.EndScreenButton()); ++f) {
+                Frame();
+            }
+            if (next) {
+                PressButton(*next);
+            }
+            return;
+        }
+        if (UIBase* blocker = g.BoardBlocker()) {
+            auto* store = dynamic_cast<StorePanel*>(blocker);
+            if (!store || !store->closeButton || ++closes > 3 || !PressButton(*store->closeButton)) {
+                return;
+            }
+            for (int f = 0; f < 120 && _fault.empty() && g.BoardBlocker() == blocker; ++f) {
+                Frame();
+            }
+            continue;
+        }
         const auto list = all.find(std::to_string(g.MapLevel()));
-        if (list == all.end() || g.listTaps >= list->size()) {
+        if (!g.reckless && (list == all.end() || g.listTaps >= list->size())) {
             return;
         }
         for (int f = 0; f < SettleFramesLimit && _fault.empty() && !g.Settled(); ++f) {
             Frame();
         }
-        if (!_fault.empty() || g.ended || OrderTracker::IsLevelEnd()) {
-            return;
-        }
-        // A patient player closes the store first.
-        if (UIBase* blocker = g.BoardBlocker()) {
-            const auto* store = dynamic_cast<StorePanel*>(blocker);
-            if (!store || !store->closeButton || !store->closeButton->gameObject().activeInHierarchy()) {
-                return;
-            }
-            const engine::Vector2 close =
-                store->closeButton->gameObject().rectTransform()->WorldRect().center();
-            if (engine::UISystem::Get().ButtonAt(close) != store->closeButton) {
-                return;
-            }
-            engine::Touch::Instance().InjectDown(0, close);
-            Frame();
-            engine::Touch::Instance().InjectUp(0, close);
-            Frame();
-            for (int f = 0; f < 120 && _fault.empty() && g.BoardBlocker() == blocker; ++f) {
-                Frame();
-            }
-            if (++closes > 3) {
-                return;
-            }
-            --i;
+        if (!_fault.empty() || g.ended || OrderTracker::IsLevelEnd() || g.BoardBlocker()) {
             continue;
         }
-        const nlohmann::json& cell = (*list)[g.listTaps++];
-        const std::optional<engine::Vector2> at =
-            content::script::CellScreenPoint(cell.at(0).get<int>(), cell.at(1).get<int>());
+        std::optional<engine::Vector2> at;
+        if (g.reckless) {
+            std::vector<const BasicNode*> piles;
+            for (const auto& [key, node] : g.flow->BasicNodes()) {
+                if (!node->IsEmpty() && node->GetBanknote()->StackCount() > 0) {
+                    piles.push_back(node);
+                }
+            }
+            if (piles.empty()) {
+                return;
+            }
+            choice = choice * 1664525u + 1013904223u;
+            at = ScreenOf(piles[(choice >> 8) % piles.size()]->transform());
+        } else {
+            const nlohmann::json& cell = (*list)[g.listTaps++];
+            at = content::script::CellScreenPoint(cell.at(0).get<int>(), cell.at(1).get<int>());
+        }
         if (!at) {
             return;
         }
@@ -744,7 +779,24 @@ void Game::PlayWinningTaps(std::uint32_t count) {
         Frame();
         engine::Touch::Instance().InjectUp(0, *at);
         Frame();
+        ++i;
     }
+}
+
+bool Game::PressButton(engine::Button& button) {
+    engine::GameObject& object = button.gameObject();
+    if (!object.activeInHierarchy() || !object.rectTransform()) {
+        return false;
+    }
+    const engine::Vector2 centre = object.rectTransform()->WorldRect().center();
+    if (engine::UISystem::Get().ButtonAt(centre) != &button) {
+        return false;
+    }
+    engine::Touch::Instance().InjectDown(0, centre);
+    Frame();
+    engine::Touch::Instance().InjectUp(0, centre);
+    Frame();
+    return true;
 }
 
 std::uint64_t Game::StateHash() const {

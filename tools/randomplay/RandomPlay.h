@@ -13,8 +13,10 @@
 //
 // Presses come at a player's pace, 0.1 s to 3 s apart, with idle spells of 10 s; a "winning"
 // press plays the next taps of the level's winning list (tests/data/winning_taps.json) as a
-// patient player would, waiting before each for the game to settle, so that levels are won
-// and the level end, its save and the next level are played through.
+// patient player would, waiting before each for the game to settle, closing the store and
+// going on from the level end with its button, so that levels are won and the level end, its
+// save and the next level are played through. In every third level load the same press taps
+// piles at random at that pace instead, so that levels are lost too.
 //
 // A press names what it aims at, not where: a board node, a deck slot or a button on screen
 // is chosen by index among those present when it is made, so a press list replays exactly
@@ -26,6 +28,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Button;
+}
 
 namespace randomplay {
 
@@ -72,8 +78,11 @@ class Game {
     std::map<std::string, std::string> StoredFiles() const;
 
   private:
-    // The next taps of the level's winning list, each once the game has settled.
-    void PlayWinningTaps(std::uint32_t count);
+    // The next taps of the level's winning list (in a reckless load, taps on piles picked
+    // from choice), each once the game has settled.
+    void PlayWinningTaps(std::uint32_t count, std::uint32_t choice);
+    // A press on the button's centre, if it would reach the button.
+    bool PressButton(engine::Button& button);
 
     struct Impl;
     std::unique_ptr<Impl> _impl;
