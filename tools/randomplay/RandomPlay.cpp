@@ -726,8 +726,11 @@ void Game::PlayWinningTaps(std::uint32_t count, std::uint32_t choice) {
     int closes = 0;
     for (std::uint32_t i = 0; i < count && _fault.empty() && g.loaded;) {
         if (g.ended || OrderTracker::IsLevelEnd()) {
+            // The screens are looked for every tenth frame: a scan of the scene costs.
             engine::Button* next = nullptr;
-            for (int f = 0; f < SettleFramesLimit && _fault.empty() && !(next = g.EndScreenButton()); ++f) {
+            for (int f = 0;
+                 f < SettleFramesLimit && _fault.empty() && !(f % 10 == 0 && (next = g.EndScreenButton()));
+                 ++f) {
                 Frame();
             }
             if (next) {
@@ -740,7 +743,7 @@ void Game::PlayWinningTaps(std::uint32_t count, std::uint32_t choice) {
             if (!store || !store->closeButton || ++closes > 3 || !PressButton(*store->closeButton)) {
                 return;
             }
-            for (int f = 0; f < 120 && _fault.empty() && g.BoardBlocker() == blocker; ++f) {
+            for (int f = 0; f < 120 && _fault.empty() && (f % 10 != 0 || g.BoardBlocker() == blocker); ++f) {
                 Frame();
             }
             continue;
