@@ -1,7 +1,7 @@
 // The composition root: the one prototype of each manager, in ManagerEnums value order.
-// When your manager lands, include its header and add its line in value order, e.g.
+// A new manager gets its line here, in value order, e.g.
 //   table.emplace(ManagerEnums::PoolManager, std::make_unique<PoolManager>());
-// and list it in assets/Resources/GameInstallerConfig.json ("Managers") if the game starts it.
+// and is listed in assets/Resources/GameInstallerConfig.json ("Managers") if the game starts it.
 // A value without a line here makes start-up log an error and never complete.
 #include "game/framework/analytics/AnalyticsManager.h"
 #include "game/framework/audio/AudioManager.h"

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -42,6 +43,10 @@ std::string FaultName(Fault fault) {
         return "WrongShape";
     }
     return "";
+}
+
+void PrintTo(const AssetCase& c, std::ostream* os) {
+    *os << c.asset << " " << FaultName(c.fault);
 }
 
 class AssetFaults : public testing_support::CopiedAssetsFixture,

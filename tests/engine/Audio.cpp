@@ -31,7 +31,8 @@ void PutId(Bytes& b, const char* id) {
     }
 }
 
-struct WavSpec {
+// The fields of a WAV file built for a test: its format chunk and its samples.
+struct WavLayout {
     unsigned encoding = 1;
     unsigned channels = 1;
     std::uint32_t rate = 8000;
@@ -41,7 +42,7 @@ struct WavSpec {
     bool extraChunkFirst = false;
 };
 
-Bytes MakeWav(const WavSpec& s) {
+Bytes MakeWav(const WavLayout& s) {
     Bytes b;
     PutId(b, "RIFF");
     Put32(b, 0);
@@ -94,15 +95,15 @@ class AudioClipsAndSources : public testing_support::HeadlessFixture {
 };
 
 TEST_F(AudioClipsAndSources, GeneratedSixteenBitStereoWavLoadsWithItsFormatAndSamples) {
-    WavSpec spec;
-    spec.channels = 2;
-    spec.rate = 22050;
-    spec.extraChunkFirst = true;
+    WavLayout layout;
+    layout.channels = 2;
+    layout.rate = 22050;
+    layout.extraChunkFirst = true;
     // Three frames: (1, -1), (32767, -32768), (256, 0).
     for (unsigned v : {1u, 0xffffu, 0x7fffu, 0x8000u, 0x0100u, 0u}) {
-        Put16(spec.samples, v);
+        Put16(layout.samples, v);
     }
-    auto clip = AudioClip::Load(Write("chime.wav", MakeWav(spec)));
+    auto clip = AudioClip::Load(Write("chime.wav", MakeWav(layout)));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name(), "chime");
     EXPECT_EQ(clip->channels(), 2);
@@ -114,10 +115,10 @@ TEST_F(AudioClipsAndSources, GeneratedSixteenBitStereoWavLoadsWithItsFormatAndSa
 }
 
 TEST_F(AudioClipsAndSources, EightBitWavIsCentredOnZero) {
-    WavSpec spec;
-    spec.bits = 8;
-    spec.samples = {0, 128, 255};
-    auto clip = AudioClip::Load(Write("blip.wav", MakeWav(spec)));
+    WavLayout layout;
+    layout.bits = 8;
+    layout.samples = {0, 128, 255};
+    auto clip = AudioClip::Load(Write("blip.wav", MakeWav(layout)));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->data(), (std::vector<std::int16_t>{-32768, 0, 32512}));
 }
@@ -133,11 +134,11 @@ Bytes Cut(Bytes b, size_t n) {
 }
 
 std::vector<Malformed> MalformedCases() {
-    WavSpec ok;
+    WavLayout ok;
     ok.samples = {1, 0, 2, 0};
     Bytes good = MakeWav(ok);
     auto with = [&](auto change) {
-        WavSpec s = ok;
+        WavLayout s = ok;
         change(s);
         return MakeWav(s);
     };
@@ -154,11 +155,11 @@ std::vector<Malformed> MalformedCases() {
         {"no_fmt", noFmt},
         {"short_fmt", shortFmt},
         {"data_past_end", Cut(good, good.size() - 2)},
-        {"float", with([](WavSpec& s) { s.encoding = 3; })},
-        {"bits24", with([](WavSpec& s) { s.bits = 24; })},
-        {"no_channels", with([](WavSpec& s) { s.channels = 0; })},
-        {"zero_rate", with([](WavSpec& s) { s.rate = 0; })},
-        {"bad_align", with([](WavSpec& s) { s.blockAlignDelta = 1; })},
+        {"float", with([](WavLayout& s) { s.encoding = 3; })},
+        {"bits24", with([](WavLayout& s) { s.bits = 24; })},
+        {"no_channels", with([](WavLayout& s) { s.channels = 0; })},
+        {"zero_rate", with([](WavLayout& s) { s.rate = 0; })},
+        {"bad_align", with([](WavLayout& s) { s.blockAlignDelta = 1; })},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/GameObject.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,9 +153,14 @@ TEST_F(TouchTest, PinchScaleOfTwoFingersIsTheirSpreadRatio) {
 }
 
 struct SwitchCase {
+    const char* name;
     FingerSource source;
     bool Touch::*flag;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TouchSwitchTest : public TouchTest, public testing::WithParamInterface<SwitchCase> {};
 
@@ -184,10 +190,12 @@ TEST_P(TouchSwitchTest, SwitchOffIgnoresThatKindAndDropsItsHeldFingers) {
     EXPECT_EQ(events, (Events{"down5", "down7", "down8"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TouchSwitchTest,
-                         testing::Values(SwitchCase{FingerSource::Mouse, &Touch::UseMouse},
-                                         SwitchCase{FingerSource::Touch, &Touch::UseTouch},
-                                         SwitchCase{FingerSource::Simulated, &Touch::UseSimulator}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TouchSwitchTest,
+    testing::Values(SwitchCase{"Mouse", FingerSource::Mouse, &Touch::UseMouse},
+                    SwitchCase{"Touch", FingerSource::Touch, &Touch::UseTouch},
+                    SwitchCase{"Simulated", FingerSource::Simulated, &Touch::UseSimulator}),
+    [](const testing::TestParamInfo<SwitchCase>& row) { return std::string(row.param.name); });
 
 TEST_F(TouchTest, HoverFingerUpdatesWithoutPressingAndGoesWithItsSwitch) {
     touch.InjectHover({5, 5});

@@ -1,4 +1,5 @@
 #include "HeadlessFixture.h"
+#include "ResizableBackend.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -17,20 +18,11 @@ using namespace engine;
 
 namespace {
 
-class ResizableBackend final : public Backend {
-  public:
-    void Attach(Application&) override {}
-    Vector2 ScreenSize() const override { return size; }
-    float NextFrameDelta() override { return 1.0f / 60.0f; }
-    Vector2 size{540, 960};
-};
+using testing_support::ExpectRect;
+using testing_support::ResizableBackend;
 
-void ExpectRect(Rect actual, Rect expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-2f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-2f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-2f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-2f);
-}
+// Scaled layouts are checked to a hundredth of a pixel.
+constexpr float Px = 1e-2f;
 
 class UiScaling : public testing_support::HeadlessFixture {
   protected:
@@ -73,14 +65,15 @@ TEST_F(UiScaling, ReferencePixelsMatchTheWidthOnEveryScreen) {
         resizable.size = row.screen;
         Step();
         EXPECT_FLOAT_EQ(canvas->scaleFactor(), row.scale);
-        ExpectRect(canvas->rectTransform().WorldRect(), {0, 0, row.screen.x, row.screen.y});
+        ExpectRect(canvas->rectTransform().WorldRect(), {0, 0, row.screen.x, row.screen.y}, Px);
         ExpectRect(canvas->rectTransform().rect(),
                    {-row.screen.x / row.scale / 2, -row.screen.y / row.scale / 2, row.screen.x / row.scale,
-                    row.screen.y / row.scale});
+                    row.screen.y / row.scale},
+                   Px);
         // The same reference layout, scaled: centred, 100 below the top, 500 x 140.
         float s = row.scale;
         ExpectRect(badge->rectTransform()->WorldRect(),
-                   {row.screen.x / 2 - 250 * s, row.screen.y - 240 * s, 500 * s, 140 * s});
+                   {row.screen.x / 2 - 250 * s, row.screen.y - 240 * s, 500 * s, 140 * s}, Px);
     }
 }
 
@@ -109,7 +102,7 @@ TEST_F(UiScaling, WorldCoordinatesUnderAScaledCanvasStayScreenPixels) {
 
     scaler->SetEnabled(false);
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
-    ExpectRect(canvas->rectTransform().WorldRect(), {0, 0, 540, 960});
+    ExpectRect(canvas->rectTransform().WorldRect(), {0, 0, 540, 960}, Px);
 }
 
 namespace {
@@ -214,8 +207,8 @@ TEST_F(UiInputRule, HoleCoverHidesEverythingButItsHole) {
     cover->SetColor({0, 0, 0, 0.7f});
     mask->transform().SetLocalScale({2, 2, 1});
 
-    ExpectRect(cover->CoverRect(), {0, 0, 540, 960});
-    ExpectRect(cover->HoleRect(), {170, 380, 200, 200});
+    ExpectRect(cover->CoverRect(), {0, 0, 540, 960}, Px);
+    ExpectRect(cover->HoleRect(), {170, 380, 200, 200}, Px);
     struct Row {
         Vector2 point;
         bool inHole;
@@ -232,6 +225,6 @@ TEST_F(UiInputRule, HoleCoverHidesEverythingButItsHole) {
     EXPECT_TRUE(cover->InHole({175, 385})) << "the corner of the rectangle";
 
     hand->rectTransform()->SetAnchoredPosition({0, 0});
-    ExpectRect(cover->HoleRect(), {0, 0, 200, 200});
+    ExpectRect(cover->HoleRect(), {0, 0, 200, 200}, Px);
     EXPECT_TRUE(cover->InHole({50, 50})) << "the hole follows the hand";
 }

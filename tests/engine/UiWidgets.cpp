@@ -1,4 +1,5 @@
 #include "HeadlessFixture.h"
+#include "ResizableBackend.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -14,20 +15,8 @@ using namespace engine;
 
 namespace {
 
-class ResizableBackend final : public Backend {
-  public:
-    void Attach(Application&) override {}
-    Vector2 ScreenSize() const override { return size; }
-    float NextFrameDelta() override { return 1.0f / 60.0f; }
-    Vector2 size{540, 960};
-};
-
-void ExpectRect(Rect actual, Rect expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
+using testing_support::ExpectRect;
+using testing_support::ResizableBackend;
 
 class UiWidgets : public testing_support::HeadlessFixture {
   protected:

@@ -15,8 +15,30 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace services {
+
+void PrintTo(TrackingAuthorization answer, std::ostream* os) {
+    switch (answer) {
+    case TrackingAuthorization::Authorized:
+        *os << "Authorized";
+        return;
+    case TrackingAuthorization::Denied:
+        *os << "Denied";
+        return;
+    case TrackingAuthorization::NotDetermined:
+        *os << "NotDetermined";
+        return;
+    case TrackingAuthorization::Restricted:
+        *os << "Restricted";
+        return;
+    }
+}
+
+} // namespace services
 
 namespace {
 
@@ -310,7 +332,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, TrackingAnswers,
                          ::testing::Values(services::TrackingAuthorization::Authorized,
                                            services::TrackingAuthorization::Denied,
                                            services::TrackingAuthorization::NotDetermined,
-                                           services::TrackingAuthorization::Restricted));
+                                           services::TrackingAuthorization::Restricted),
+                         [](const ::testing::TestParamInfo<services::TrackingAuthorization>& row) {
+                             return ::testing::PrintToString(row.param);
+                         });
 
 TEST_F(Analytics, DummyControllerLogsInsteadOfSending) {
     DummyAnalyticsController dummy;

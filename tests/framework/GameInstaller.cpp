@@ -51,7 +51,7 @@ class SlowManager final : public IManager {
     bool _ready = false;
 };
 
-// Reports ready inside Initialize and needs nothing, as the placeholder managers did.
+// Reports ready inside Initialize and needs nothing.
 class InstantManager final : public IManager {
   public:
     std::unique_ptr<IManager> CreateSelf() const override { return std::make_unique<InstantManager>(); }

@@ -9,8 +9,11 @@
 #include "support/HeadlessFixture.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -149,6 +152,19 @@ struct SwipeCase {
     SwipeDirection eight;
 };
 
+void PrintTo(const SwipeCase& c, std::ostream* os) {
+    *os << "delta (" << c.delta.x << ", " << c.delta.y << ")";
+}
+
+// The deltas are whole numbers: "X3_Y4", "Xminus1_Yminus1".
+std::string SwipeName(const ::testing::TestParamInfo<SwipeCase>& row) {
+    const auto part = [](const char* axis, float value) {
+        const int whole = static_cast<int>(value);
+        return std::string(axis) + (whole < 0 ? "minus" : "") + std::to_string(std::abs(whole));
+    };
+    return part("X", row.param.delta.x) + "_" + part("Y", row.param.delta.y);
+}
+
 class SwipeTable : public InputPath, public ::testing::WithParamInterface<SwipeCase> {};
 
 // The touch layer needs a swipe longer than its threshold, so each delta is scaled by 100.
@@ -186,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
             {1, -1}, {0.707107f, -0.707107f}, 1.414214f, SwipeDirection::Down, SwipeDirection::DownRight},
         SwipeCase{{0, 2}, {0, 1}, 2.0f, SwipeDirection::Up, SwipeDirection::Up},
         SwipeCase{{0, -2}, {0, -1}, 2.0f, SwipeDirection::Down, SwipeDirection::Down},
-        SwipeCase{{-2, 0}, {-1, 0}, 2.0f, SwipeDirection::Left, SwipeDirection::Left}));
+        SwipeCase{{-2, 0}, {-1, 0}, 2.0f, SwipeDirection::Left, SwipeDirection::Left}),
+    SwipeName);
 
 TEST(SwipeClassification, ZeroAndTinyDirectionsGiveNone) {
     for (Vector2 direction : {Vector2{0, 0}, Vector2{0, 9e-6f}, Vector2{-7e-6f, 0}}) {

@@ -60,21 +60,28 @@ TEST_F(Colors, ListedColoursGiveTheirMeshAndAMissingOneIsOneErrorAndNoMesh) {
     ASSERT_EQ(container->MaterialIndexList().size(), 2u);
 }
 
+// The resources keep a loaded container and try a failed load again, so a second read
+// would show: a container that appears after the first call, or a change to the kept one.
 TEST_F(Colors, TheContainerIsReadOnlyOnTheFirstCall) {
     // Missing: the loader's error comes once, however often a mesh is asked for.
     Resources::SetRoot(root);
     EXPECT_EQ(ColorHelper::GetMaterial(StackColor::Red), nullptr);
-    EXPECT_EQ(ColorHelper::GetMaterial(StackColor::Red), nullptr);
+    UseContainer(RedAndBlue);
+    EXPECT_EQ(ColorHelper::GetMaterial(StackColor::Red), nullptr)
+        << "the container written later is not read";
     EXPECT_EQ(log.Count(LogLevel::Error, "No mesh for the colour Red in ColorMaterialContainer"), 2u);
     EXPECT_EQ(log.Count(LogLevel::Error), 3u);
     EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "ColorMaterialContainer.json"));
 
     // Each Application fills its own table: a later one reads the container it finds.
     engine::Application second(&clock);
-    UseContainer(RedAndBlue);
     EXPECT_EQ(ColorHelper::GetMaterial(StackColor::Blue), blue);
-    std::filesystem::remove(root / "ColorMaterialContainer.json");
-    EXPECT_EQ(ColorHelper::GetMaterial(StackColor::Red), red);
+    ColorMaterialContainer* kept = Resources::Load<ColorMaterialContainer>("ColorMaterialContainer");
+    ASSERT_NE(kept, nullptr);
+    for (MaterialIndex& entry : kept->materialIndexList) {
+        entry.material = blue;
+    }
+    EXPECT_EQ(ColorHelper::GetMaterial(StackColor::Red), red) << "the kept container is not read again";
     EXPECT_EQ(log.Count(LogLevel::Error), 3u);
 }
 

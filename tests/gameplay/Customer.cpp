@@ -244,6 +244,8 @@ TEST_F(Customer, TheBagClosesOverTheMoneyAndMovesToTheHand) {
     customer->Bag->GetDrawnVertices(open);
     customer->Bag->SetBlendShapeWeight(0, 100.0f);
     customer->Bag->GetDrawnVertices(closed);
+    ASSERT_FALSE(open.empty()) << "the bag draws a mesh";
+    ASSERT_EQ(closed.size(), open.size());
     const auto top = [](const std::vector<Vector3>& v) {
         float y = -1e9f;
         for (const Vector3& p : v) {
@@ -251,6 +253,7 @@ TEST_F(Customer, TheBagClosesOverTheMoneyAndMovesToTheHand) {
         }
         return y;
     };
+    EXPECT_GT(top(closed), 0.0f);
     EXPECT_GT(top(open), 2 * top(closed));
     EXPECT_LT(top(closed), 0.11f);
     customer->Bag->SetBlendShapeWeight(0, 0.0f);

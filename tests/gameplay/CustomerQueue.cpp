@@ -54,16 +54,6 @@ class CustomerQueue : public testing_support::PooledGameFixture {
         return xs;
     }
 
-    // Steps until the condition holds (at most `limit` frames); the frames it took.
-    template <typename F> int StepUntil(F condition, int limit = 600) {
-        int frames = 0;
-        while (!condition() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
-
     // Ten banknotes of a colour handed to the front customer as a deck slot hands them.
     StackController* Deliver(StackColor color, int count = 10) {
         auto* stack = Pool().Instantiate<StackController>("Stack");
@@ -229,6 +219,40 @@ TEST_F(CustomerQueue, DAndRInOneFrameClearTwiceNextLevelFirst) {
     EXPECT_EQ(CustomersOut(), 0u);
     Steps(120);
     EXPECT_FALSE(OrderTracker::IsBusReady());
+}
+
+// D or R while a customer who is not the last walks off: the level load sets the next line at
+// once, and the send-off, ending later, must leave that line as it came (its first order
+// active once, its customers walking in from their places).
+TEST_F(CustomerQueue, ADebugKeyDuringTheSendOffLeavesTheNextLineAlone) {
+    ASSERT_TRUE(Ready());
+    CountCompletions();
+    for (const engine::Key key : {engine::Key::D, engine::Key::R}) {
+        SCOPED_TRACE(key == engine::Key::D ? "D" : "R");
+        OrderTracker::SetOrders({Order(StackColor::Blue, 3), Order(StackColor::Green, 3)});
+        StepUntil([] { return OrderTracker::IsBusReady(); });
+        ServeFront(StackColor::Blue);
+        ASSERT_FALSE(OrderTracker::IsLevelEnd());
+
+        engine::Keyboard::Instance().InjectKeyDown(key);
+        Step();
+        ASSERT_TRUE(queue->Buses().empty());
+        changedFrame = -1;
+        OrderTracker::SetOrders({Order(StackColor::Red, 3), Order(StackColor::Yellow, 3)});
+        const std::vector<CaseController*> line = queue->Buses();
+        ASSERT_EQ(line.size(), 2u);
+
+        Steps(CaseManager::SendOffMs * 60 / 1000 + 5);
+        EXPECT_EQ(changedFrame, -1) << "the next line's first order stays the active one";
+        EXPECT_EQ(queue->Buses(), line);
+        EXPECT_EQ(queue->CaseController(), line[0]);
+        EXPECT_FALSE(OrderTracker::IsBusReady()) << "the first customer is still walking in";
+
+        StepUntil([] { return OrderTracker::IsBusReady(); });
+        EXPECT_EQ(Places(line), (std::vector<float>{0, -10}));
+        EXPECT_EQ(OrderTracker::ActiveOrder()->Color, StackColor::Red);
+        EXPECT_EQ(OrderTracker::ActiveOrder()->OrderCount, 3);
+    }
 }
 
 } // namespace

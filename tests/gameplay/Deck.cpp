@@ -314,7 +314,7 @@ TEST_F(Deck, ArrivalOrTheSlotsLaterCheckHandsOverWhatLandedMeanwhile) {
     }
 }
 
-TEST_F(Deck, EnablingAnnouncesTheDeckAndBothLevelButtonsEmptyIt) {
+TEST_F(Deck, EnablingAnnouncesTheDeckBothLevelButtonsEmptyItAndDisabledItHearsNothing) {
     ASSERT_TRUE(Ready());
     std::vector<DeckController*> announced;
     Bus().Subscribe<Events::DeckInitialized>(engine::Delegate<void(const Events::DeckInitialized&)>(
@@ -343,6 +343,12 @@ TEST_F(Deck, EnablingAnnouncesTheDeckAndBothLevelButtonsEmptyIt) {
     later->gameObject().SetActive(false);
     later->deckSlots[1]->StackController()->Initialize(Record(6, StackColor::Green));
     Bus().Trigger(Events::RestartLevelButton());
+    EXPECT_EQ(later->deckSlots[1]->StackController()->Count(), 6);
+    // Nor to a customer's arrival: its green stack stays, though green is wanted.
+    SetOrder({StackColor::Green, 3}, false);
+    OrderTracker::BusArrivedAtDestination();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_FALSE(later->deckSlots[1]->StackController()->IsTransfering);
     EXPECT_EQ(later->deckSlots[1]->StackController()->Count(), 6);
 }
 

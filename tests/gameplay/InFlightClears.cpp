@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -57,6 +58,10 @@ struct Case {
     int framesInFlight;
     std::function<void()> change;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InFlightClears : public ::testing::TestWithParam<Case> {};
 

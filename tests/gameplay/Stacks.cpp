@@ -346,6 +346,17 @@ TEST_F(Stacks, ATransferFromAnEmptyStackOrOfABadCountIsAProgrammingError) {
     }
     EXPECT_EQ(three->Count(), 3);
     EXPECT_EQ(LightPulses(), 0u);
+
+    // The edge is valid: a transfer of exactly the whole count moves every banknote.
+    const std::vector<MoneyController*> notes = three->MoneyControllers();
+    engine::Task<void> task = three->TransferMoney(*empty, 3);
+    Watch(notes, task);
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_TRUE(three->IsEmpty());
+    EXPECT_EQ(std::vector<MoneyController*>(empty->MoneyControllers()),
+              std::vector<MoneyController*>(notes.rbegin(), notes.rend()))
+        << "the top one leaves first";
+    EXPECT_EQ(LightPulses(), 3u);
 }
 
 TEST_F(Stacks, PathWaypointsGoThroughTheArchTopToTheEnd) {

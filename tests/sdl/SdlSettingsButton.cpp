@@ -16,9 +16,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 using namespace engine;
+
+namespace content::ui {
+
+void PrintTo(ScreenCorner corner, std::ostream* os) {
+    *os << (corner == ScreenCorner::TopLeft ? "TopLeft" : "TopRight");
+}
+
+} // namespace content::ui
 
 namespace {
 
@@ -98,5 +107,5 @@ INSTANTIATE_TEST_SUITE_P(Corners, SdlSettingsButton,
                          ::testing::Values(content::ui::ScreenCorner::TopLeft,
                                            content::ui::ScreenCorner::TopRight),
                          [](const ::testing::TestParamInfo<content::ui::ScreenCorner>& p) {
-                             return p.param == content::ui::ScreenCorner::TopLeft ? "TopLeft" : "TopRight";
+                             return ::testing::PrintToString(p.param);
                          });

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 using namespace engine;
@@ -25,6 +26,10 @@ struct Size {
     int width;
     int height;
 };
+
+void PrintTo(const Size& size, std::ostream* os) {
+    *os << size.width << " x " << size.height;
+}
 
 class SdlTutorialCover : public ::testing::TestWithParam<Size> {
   protected:

@@ -1,6 +1,7 @@
 // The catalogue records and lookups, and the giver, payer and requirement services with the
 // installer's store lists.
 #include "StoreFixture.h"
+#include "content/store/ProductIcons.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "game/gameplay/level/LevelManager.h"
@@ -124,6 +125,7 @@ TEST(Catalogue, NumbersOutOfRangeAreRefusedWithTheirMember) {
 // The shipped catalogue: categories of distinct types, only currency contents, icons registered.
 TEST(Catalogue, ShippedCatalogueSellsOnlyCurrencyAndEveryIconIsRegistered) {
     engine::Application app;
+    content::RegisterProductIcons();
     const auto* catalogue = engine::Resources::Load<ProductCollection>("ProductCollection");
     ASSERT_NE(catalogue, nullptr);
     std::set<ProductBlockType> types;
@@ -139,6 +141,8 @@ TEST(Catalogue, ShippedCatalogueSellsOnlyCurrencyAndEveryIconIsRegistered) {
             limited |= product.availableCount == 1 && product.availableTime <= 0;
             windowed |= product.availableTime > 0;
             unavailable |= !product.isAvailable;
+            EXPECT_NE(engine::Resources::FindSprite(product.icon), nullptr)
+                << product.id << ": " << product.icon;
         }
     }
     EXPECT_TRUE(limited && windowed && unavailable);
@@ -164,6 +168,11 @@ TEST_F(ServicesTest, GiveRunsOnCompleteOncePerItemAfterItsOwnItem) {
     EXPECT_EQ(completes, 1);
     EXPECT_FALSE(log.ContainsPart(LogLevel::Info, "Giver not found"));
 
+    // Each item is saved before it is announced: two saves, the first with the coins only.
+    std::vector<std::string> savedAtAnnouncement;
+    Exchange().AddOnExchange([this, &savedAtAnnouncement](const std::string&, const std::any&) {
+        savedAtAnnouncement.push_back(SavedMember("ExchangeData"));
+    });
     std::vector<ProductBlock> items = {{ProductBlockType::Currency, ProductBlockSubType::Coin, 10},
                                        {ProductBlockType::Currency, ProductBlockSubType::Gem, 5}};
     GiverService::Give(
@@ -171,7 +180,10 @@ TEST_F(ServicesTest, GiveRunsOnCompleteOncePerItemAfterItsOwnItem) {
     EXPECT_EQ(order, (std::vector<std::string>{"exchange Coin", "complete", "exchange Gem", "complete"}));
     EXPECT_EQ(Exchange().GetExchange("Coin", 0), 10.0f);
     EXPECT_EQ(Exchange().GetExchange("Gem", 0), 5.0f);
-    EXPECT_EQ(SavedMember("ExchangeData").find("\"Gem\""), SavedMember("ExchangeData").rfind("\"Gem\""));
+    ASSERT_EQ(savedAtAnnouncement.size(), 2u);
+    EXPECT_NE(savedAtAnnouncement[0].find(R"("Coin":{)"), std::string::npos);
+    EXPECT_EQ(savedAtAnnouncement[0].find(R"("Gem")"), std::string::npos);
+    EXPECT_NE(savedAtAnnouncement[1].find(R"("Gem":{)"), std::string::npos);
 
     // A kind without a giver fails its item.
     int fails = 0;

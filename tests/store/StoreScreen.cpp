@@ -476,6 +476,21 @@ TEST_F(StoreScreenRun, APlayerOpensTheStoreFromTheCoinCounterAndBuysFourProducts
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
+TEST_F(StoreScreenRun, TheStoreCounterShowsCoinsThatCameWhileTheStoreWasClosed) {
+    TapAt(Centre(*hudCounter));
+    ASSERT_NE(Store(), nullptr);
+    TapBuy("coins_small");
+    TapAt(Centre(*Store()->closeButton));
+    ASSERT_EQ(Store(), nullptr);
+    Answer();
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 500.0f);
+    TapAt(Centre(*hudCounter));
+    ASSERT_NE(Store(), nullptr);
+    CoinPanelController* storeCounter = Store()->gameObject().GetComponentInChildren<CoinPanelController>();
+    ASSERT_NE(storeCounter, nullptr);
+    EXPECT_EQ(storeCounter->AmountText->text(), "500 $");
+}
+
 TEST_F(StoreScreenRun, ASecondStorePurchaseBeforeTheFirstIsAnsweredFailsAtOnce) {
     TapAt(Centre(*hudCounter));
     ASSERT_NE(Store(), nullptr);

@@ -77,16 +77,6 @@ class BoardFixture : public HeadlessFixture {
         return node;
     }
 
-    // Steps until the condition holds (at most `limit` frames); the frames it took.
-    template <typename F> int StepUntil(F condition, int limit = 600) {
-        int frames = 0;
-        while (!condition() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
-
     int deckIsFull = 0;
     std::filesystem::path savedPrefs, prefs;
 };

@@ -34,6 +34,15 @@ class HeadlessFixture : public ::testing::Test {
             Step(dt);
         }
     }
+    // Steps until the condition holds (at most `limit` frames); the frames it took.
+    template <typename F> int StepUntil(F condition, int limit = 600) {
+        int frames = 0;
+        while (!condition() && frames < limit) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
     int Frame() const { return app->time().frameCount; }
 
     engine::ManualClock clock;

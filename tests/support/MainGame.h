@@ -106,14 +106,6 @@ class MainGame : public HeadlessFixture {
 
     // Game time in whole frames.
     void StepMs(int ms) { Steps(static_cast<int>(ms * 60 / 1000)); }
-    template <typename F> int StepUntil(F condition, int limit = 600) {
-        int frames = 0;
-        while (!condition() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
 
     // A finger press and release, a frame each.
     void Tap(engine::Vector2 at) {

@@ -10,6 +10,7 @@
 #include "engine/input/Touch.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -30,9 +31,27 @@
 
 namespace {
 
+using engine::Ease;
 using engine::Vector2;
 using services::HapticFeedback;
 using services::HapticPulse;
+
+// The menu's sizes and the id its scale tweens share.
+constexpr float OpenWidth = 300.0f;
+constexpr float ClosedWidth = 120.0f;
+constexpr const char* PopId = "SettingsPop";
+
+// One tween's value at time t after it was made: `from` until the delay is over, then eased
+// towards `to` over the duration.
+struct Curve {
+    float from, to, duration, delay;
+    Ease ease;
+
+    float At(float t) const {
+        const float x = std::clamp((t - delay) / duration, 0.0f, 1.0f);
+        return from + (to - from) * engine::EaseEvaluate(ease, x);
+    }
+};
 
 class SettingsButtonTest : public testing_support::HeadlessFixture {
   protected:
@@ -114,14 +133,14 @@ class SettingsButtonTest : public testing_support::HeadlessFixture {
     void ExpectClosed() {
         EXPECT_FALSE(button->isMenuOn);
         EXPECT_EQ(button->settingImage->sprite(), button->settingNormal);
-        EXPECT_FLOAT_EQ(Width(), SettingsButton::ClosedWidth);
+        EXPECT_FLOAT_EQ(Width(), ClosedWidth);
         EXPECT_FLOAT_EQ(Scale(button->hapticButton), 0.0f);
         EXPECT_FLOAT_EQ(Scale(button->soundButton), 0.0f);
     }
     void ExpectOpen() {
         EXPECT_TRUE(button->isMenuOn);
         EXPECT_EQ(button->settingImage->sprite(), button->settingTouched);
-        EXPECT_FLOAT_EQ(Width(), SettingsButton::OpenWidth);
+        EXPECT_FLOAT_EQ(Width(), OpenWidth);
         EXPECT_FLOAT_EQ(Scale(button->hapticButton), 1.0f);
         EXPECT_FLOAT_EQ(Scale(button->soundButton), 1.0f);
     }
@@ -155,7 +174,48 @@ TEST_F(SettingsButtonTest, FirstRunOpensOnBothTogglesOnAndClosedTogglesTakeNoTap
     EXPECT_FALSE(button->isMenuOn);
     Run(0.6f);
     ExpectClosed();
-    EXPECT_FALSE(engine::Tweens::IsTweening(SettingsButton::PopTweenId));
+    EXPECT_FALSE(engine::Tweens::IsTweening(PopId));
+}
+
+// Frame by frame, the toggles' scales and the background's width follow their tweens: the
+// open pops both toggles (the sound one 0.1 s later) and widens the background in 0.25 s
+// with OutBack; the close shrinks the sound toggle in 0.2 s with InBack, the haptic one 0.1 s
+// later, and once the sound toggle is gone narrows the background in 0.2 s with InBack.
+TEST_F(SettingsButtonTest, OpenAndCloseFollowTheirDurationsDelaysAndEases) {
+    struct Phase {
+        const char* name;
+        Curve haptic, sound, width;
+        float seconds;
+    };
+    const Phase phases[] = {
+        {"open",
+         {0, 1, 0.25f, 0.0f, Ease::OutBack},
+         {0, 1, 0.25f, 0.1f, Ease::OutBack},
+         {ClosedWidth, OpenWidth, 0.25f, 0.0f, Ease::OutBack},
+         0.4f},
+        {"close",
+         {1, 0, 0.2f, 0.1f, Ease::InBack},
+         {1, 0, 0.2f, 0.0f, Ease::InBack},
+         {OpenWidth, ClosedWidth, 0.2f, 0.2f, Ease::InBack},
+         0.45f},
+    };
+    Attach();
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        // The tap's second frame runs the click; the tweens start with the frame after it.
+        TapGear();
+        EXPECT_TRUE(engine::Tweens::IsTweening(PopId));
+        for (int frame = 1; frame <= static_cast<int>(phase.seconds * 60.0f); ++frame) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            const float t = static_cast<float>(frame) / 60.0f;
+            EXPECT_NEAR(Scale(button->hapticButton), phase.haptic.At(t), 1e-4f);
+            EXPECT_NEAR(Scale(button->soundButton), phase.sound.At(t), 1e-4f);
+            EXPECT_NEAR(Width(), phase.width.At(t), 1e-2f);
+            Step();
+        }
+        EXPECT_FALSE(engine::Tweens::IsTweening(PopId));
+    }
+    ExpectClosed();
 }
 
 TEST_F(SettingsButtonTest, SecondQuickGearClickRestartsThePopButNotTheGrowingBackground) {
@@ -188,7 +248,7 @@ TEST_F(SettingsButtonTest, ReopeningBeforeTheSoundToggleShrankKeepsTheBackground
     TapGear();
     float narrowest = Width();
     Run(1.0f, [&] { narrowest = std::min(narrowest, Width()); });
-    EXPECT_FLOAT_EQ(narrowest, SettingsButton::OpenWidth) << "the killed close never shrinks it";
+    EXPECT_FLOAT_EQ(narrowest, OpenWidth) << "the killed close never shrinks it";
     ExpectOpen();
 }
 

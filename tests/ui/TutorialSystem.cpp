@@ -1,13 +1,21 @@
 // The tutorial manager and its steps on a headless game: loading the container and the
 // saved states (a missing asset, a type without a saved state), the queries, the three
 // touch steps in order with the overlay on each pile and the analytics order, and a new
-// run after the first step. The board stands in through TutorialBoard's lookup.
+// run after the first step. The board stands in through TutorialBoard's lookup, or is
+// level 1 as the grid manager builds it.
+#include "content/Templates.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/framework/data/DataManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/tracking/TrackingService.h"
+#include "game/gameplay/grid/GridHelper.h"
+#include "game/gameplay/grid/GridManager.h"
+#include "game/gameplay/map/GridMapContainer.h"
+#include "game/gameplay/nodes/BasicNode.h"
+#include "game/gameplay/pile/BanknoteStack.h"
+#include "game/gameplay/stacks/StackController.h"
 #include "game/ui/tutorial/FirsTouch.h"
 #include "game/ui/tutorial/SecondTouch.h"
 #include "game/ui/tutorial/ThirdTouch.h"
@@ -34,6 +42,9 @@ using engine::Vector3;
 using S = TutorialState;
 using T = TutorialType;
 
+// The cells of the shipped steps' piles, first to third.
+constexpr std::pair<int, int> StepCells[] = {{3, 4}, {4, 5}, {3, 6}};
+
 class TutorialSystem : public testing_support::ScreensGame<testing_support::HeadlessFixture> {
   protected:
     TutorialSystem() : savedRoot(engine::Resources::Root()) {}
@@ -58,9 +69,10 @@ class TutorialSystem : public testing_support::ScreensGame<testing_support::Head
     }
     // Three piles standing in for the board at the steps' cells, apart on the screen.
     void StandInBoard() {
-        const std::map<std::pair<int, int>, Vector3> places = {
-            {{3, 4}, {-6, 0, 0}}, {{4, 5}, {0, 0, 4}}, {{3, 6}, {6, 0, 0}}};
-        for (const auto& [cell, at] : places) {
+        const Vector3 places[] = {{-6, 0, 0}, {0, 0, 4}, {6, 0, 0}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::pair<int, int> cell = StepCells[i];
+            const Vector3 at = places[i];
             engine::GameObject* top = engine::GameObject::Create("TopStack");
             top->transform().SetPosition(at);
             piles[cell] = &top->transform();
@@ -99,10 +111,60 @@ class TutorialSystem : public testing_support::ScreensGame<testing_support::Head
         return out;
     }
     void Complete(T type) { Locator().EventManager()->Trigger(Events::TutorialCompleted(type)); }
-    // The screen point of a pile, as the hand should stand on it.
+    // The screen point of a pile's top stack (a stand-in's, or else the board's), as the hand
+    // should stand on it.
     engine::Vector2 ScreenOf(std::pair<int, int> cell) const {
-        const Vector3 p = camera->WorldToScreenPoint(piles.at(cell)->position());
+        const engine::Transform* top = nullptr;
+        if (!piles.empty()) {
+            top = piles.at(cell);
+        } else {
+            const auto* node = dynamic_cast<BasicNode*>(GridHelper::GetNode(cell.first, cell.second));
+            top = &node->GetBanknote()->TopStack()->transform();
+        }
+        const Vector3 p = camera->WorldToScreenPoint(top->position());
         return {p.x, p.y};
+    }
+
+    // Feeds the first step's key and runs the three steps by their completions: each shows
+    // the overlay with the hand on its pile, and each is saved.
+    void RunTheThreeSteps() {
+        EXPECT_EQ(Tutorials().GetTutorialState(T::FirstTouch), S::Waiting);
+        TrackingService::Feed(TrackType::FirstTouch, {});
+
+        const T steps[] = {T::FirstTouch, T::SecondTouch, T::ThirdTouch};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const T type = steps[i];
+            const std::pair<int, int> cell = StepCells[i];
+            SCOPED_TRACE(static_cast<int>(type));
+            TutorialBlocker* blocker = Blocker();
+            ASSERT_NE(blocker, nullptr);
+            ASSERT_TRUE(blocker->gameObject().activeInHierarchy());
+            const Vector3 hand = blocker->hand->position();
+            EXPECT_NEAR(hand.x, ScreenOf(cell).x, 0.5f);
+            EXPECT_NEAR(hand.y, ScreenOf(cell).y, 0.5f);
+            EXPECT_EQ(blocker->descriptiontext->text(), Tutorials().Tutorials()[i].tutorialMetaData->text);
+            EXPECT_TRUE(blocker->maskCircle->activeSelf());
+            EXPECT_EQ(blocker->maskCircle->transform().parent(), &blocker->hand->transform());
+            EXPECT_TRUE(Tutorials().IsTutorialPlaying(type));
+            EXPECT_EQ(Tutorials().GetActiveTutorial()->type, type);
+            EXPECT_TRUE(Tutorials().IsAnyPreventScrolling());
+            EXPECT_EQ(Tutorials().Tutorials()[i].CurrentAmount, BigInteger(1));
+            // Another step's completion is not this one's.
+            Complete(T::StartButton);
+            EXPECT_EQ(Tutorials().GetTutorialState(type), S::Ongoing);
+            Complete(type);
+            EXPECT_EQ(Tutorials().GetTutorialState(type), S::Completed);
+            EXPECT_EQ(Saved()[type], S::Completed);
+            Steps(2);
+        }
+        ASSERT_EQ(Blocker(), nullptr) << "the overlay is gone after the third step";
+        EXPECT_EQ(Saved(), (std::map<T, S>{{T::FirstTouch, S::Completed},
+                                           {T::SecondTouch, S::Completed},
+                                           {T::ThirdTouch, S::Completed}}));
+        EXPECT_EQ(AnalyticsEvents(),
+                  (std::vector<std::string>{"Tutorial_Started", "Tutorial_Started", "Tutorial_Completed",
+                                            "Tutorial_Started", "Tutorial_Completed", "Tutorial_Completed"}));
+        EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0u);
     }
 
     std::filesystem::path savedRoot, root;
@@ -185,43 +247,33 @@ TEST_F(TutorialSystem, LoadsRecordsWithTheirSavedStatesAndAnswersTheQueries) {
 TEST_F(TutorialSystem, ThreeTapsRunTheStepsInOrderOnTheirPilesAndSaveEach) {
     Start();
     StandInBoard();
-    EXPECT_EQ(Tutorials().GetTutorialState(T::FirstTouch), S::Waiting);
-    TrackingService::Feed(TrackType::FirstTouch, {});
+    RunTheThreeSteps();
+}
 
-    const std::vector<std::pair<T, std::pair<int, int>>> steps = {
-        {T::FirstTouch, {3, 4}}, {T::SecondTouch, {4, 5}}, {T::ThirdTouch, {3, 6}}};
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const auto& [type, cell] = steps[i];
-        SCOPED_TRACE(static_cast<int>(type));
-        TutorialBlocker* blocker = Blocker();
-        ASSERT_NE(blocker, nullptr);
-        ASSERT_TRUE(blocker->gameObject().activeInHierarchy());
-        const Vector3 hand = blocker->hand->position();
-        EXPECT_NEAR(hand.x, ScreenOf(cell).x, 0.5f);
-        EXPECT_NEAR(hand.y, ScreenOf(cell).y, 0.5f);
-        EXPECT_EQ(blocker->descriptiontext->text(), Tutorials().Tutorials()[i].tutorialMetaData->text);
-        EXPECT_TRUE(blocker->maskCircle->activeSelf());
-        EXPECT_EQ(blocker->maskCircle->transform().parent(), &blocker->hand->transform());
-        EXPECT_TRUE(Tutorials().IsTutorialPlaying(type));
-        EXPECT_EQ(Tutorials().GetActiveTutorial()->type, type);
-        EXPECT_TRUE(Tutorials().IsAnyPreventScrolling());
-        EXPECT_EQ(Tutorials().Tutorials()[i].CurrentAmount, BigInteger(1));
-        // Another step's completion is not this one's.
-        Complete(T::StartButton);
-        EXPECT_EQ(Tutorials().GetTutorialState(type), S::Ongoing);
-        Complete(type);
-        EXPECT_EQ(Tutorials().GetTutorialState(type), S::Completed);
-        EXPECT_EQ(Saved()[type], S::Completed);
-        Steps(2);
+// The same over level 1 built by the grid manager: the steps find their piles' top stacks
+// through the board's own nodes.
+TEST_F(TutorialSystem, TheThreeStepsPointAtThePilesOfTheRealBoard) {
+    content::RegisterTemplates();
+    Start({ManagerEnums::DataManager, ManagerEnums::PoolManager, ManagerEnums::SettingManager,
+           ManagerEnums::HapticManager, ManagerEnums::ExchangeManager, ManagerEnums::InputManager,
+           ManagerEnums::AnalyticsManager, ManagerEnums::LevelManager, ManagerEnums::GridManager,
+           ManagerEnums::UIManager, ManagerEnums::TutorialManager});
+    // The board and its piles, as the game flow builds them for level 1.
+    GridManager& grid = *Locator().GridManager();
+    grid.InitializeMap(1);
+    ASSERT_NE(grid.GetMapData(1), nullptr);
+    for (const CharacterColorCoordinates& pile : grid.GetMapData(1)->characterColorCoordinates) {
+        auto* node = dynamic_cast<BasicNode*>(
+            GridHelper::GetNode(static_cast<int>(pile.coordinates.x), static_cast<int>(pile.coordinates.y)));
+        ASSERT_NE(node, nullptr);
+        node->CreateStack(pile.banknoteStackDataList);
     }
-    ASSERT_EQ(Blocker(), nullptr) << "the overlay is gone after the third step";
-    EXPECT_EQ(Saved(), (std::map<T, S>{{T::FirstTouch, S::Completed},
-                                       {T::SecondTouch, S::Completed},
-                                       {T::ThirdTouch, S::Completed}}));
-    EXPECT_EQ(AnalyticsEvents(),
-              (std::vector<std::string>{"Tutorial_Started", "Tutorial_Started", "Tutorial_Completed",
-                                        "Tutorial_Started", "Tutorial_Completed", "Tutorial_Completed"}));
-    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0u);
+    for (const auto& cell : StepCells) {
+        const auto* node = dynamic_cast<BasicNode*>(GridHelper::GetNode(cell.first, cell.second));
+        ASSERT_TRUE(node && node->GetBanknote() && node->GetBanknote()->TopStack())
+            << "level 1 has a pile at " << cell.first << ", " << cell.second;
+    }
+    RunTheThreeSteps();
 }
 
 TEST_F(TutorialSystem, ANewRunAfterTheFirstStepNeverStartsTheOthers) {

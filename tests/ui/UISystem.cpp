@@ -24,16 +24,23 @@ namespace {
 using engine::LogLevel;
 
 int g_nextId = 0;
+// "show 1", "hide 1": the screens' Show and Hide calls in the order they came.
+std::vector<std::string> g_calls;
 
-// A screen that numbers its instances in creation order and records its data.
+// A screen that numbers its instances in creation order and records its data and calls.
 template <typename Base> class TestScreen : public Base {
   public:
     int id = 0;
     std::shared_ptr<IBaseUIData> lastData;
 
     void Show(std::shared_ptr<IBaseUIData> data) override {
+        g_calls.push_back("show " + std::to_string(id));
         lastData = data;
         Base::Show(std::move(data));
+    }
+    void Hide() override {
+        g_calls.push_back("hide " + std::to_string(id));
+        Base::Hide();
     }
 
   protected:
@@ -83,6 +90,7 @@ class UISystemTest : public testing_support::HeadlessFixture {
             provider->UIRoot()->gameObject().SetActive(false);
         }
         g_nextId = 0;
+        g_calls.clear();
         ready = 0;
         provider = std::make_unique<BasicUIProvider>();
         provider->Initialize([this] { ++ready; });
@@ -372,6 +380,30 @@ TEST_F(UISystemTest, TheSharedQueueShowsOneEntryPerHideInTheOrderAdded) {
         EXPECT_EQ(IdsOf(provider->BusyUIBases()), row.busy);
         EXPECT_EQ(provider->QueueUIBases().size(), row.queued);
     }
+}
+
+// The queued screen waits for the hidden one's Hidden: of the same type, it is shown while
+// the first instance hides (so as another instance), never before its hide begins.
+TEST_F(UISystemTest, AQueuedScreenOfTheHiddenTypeIsShownOnHidden) {
+    Init();
+    provider->Show("PanelA", nullptr);
+    auto queued = std::make_shared<BaseUIData>();
+    provider->AddQueue("PanelA", queued);
+    UIBase* first = provider->BusyUIBases().at("PanelA").front();
+    int hiddenRan = 0;
+    first->Hidden.Add([&] {
+        ++hiddenRan;
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"show 1", "hide 1"})) << "nothing shown before the hide";
+    });
+    provider->Hide("PanelA");
+    EXPECT_EQ(hiddenRan, 1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"show 1", "hide 1", "show 2"}));
+    EXPECT_EQ(IdsOf(provider->BusyUIBases()), (Ids{{"PanelA", {2}}}));
+    EXPECT_EQ(IdsOf(provider->FreeUIBases()), (Ids{{"PanelA", {1}}}));
+    EXPECT_EQ(Active(BaseUITypes::Panel), std::vector<int>{2});
+    auto* second = dynamic_cast<TestScreen<PanelBase>*>(provider->BusyUIBases().at("PanelA").front());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->lastData, queued);
 }
 
 TEST_F(UISystemTest, DataReachesTheScreenAlsoThroughTheQueue) {

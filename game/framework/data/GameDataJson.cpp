@@ -144,7 +144,7 @@ Json Write(const ExchangeDataMap& map) {
     Json out = Json::object();
     for (const auto& [key, tuple] : map) {
         Json entry = Json::object();
-        entry["Type"] = std::string(TypeStringTuple::AssemblyQualifiedName(tuple.Type));
+        entry["Type"] = std::string(tuple.StoredTypeName());
         entry["value"] = tuple.value;
         out[key] = std::move(entry);
     }
@@ -161,6 +161,9 @@ Json Write(const StoreTransactionHistoryList& history) {
                 Json entry = Json::object();
                 entry["Amount"] = t.Amount;
                 entry["TransactionTime"] = FormatLocalIso8601(t.TransactionTime);
+                if (!t.TransactionId.empty()) {
+                    entry["TransactionId"] = t.TransactionId;
+                }
                 list.push_back(std::move(entry));
             }
             element[key] = std::move(list);
@@ -179,7 +182,8 @@ Json Write(const TutorialDataMap& map) {
 }
 
 // ---- writing the text directly ----
-// Each appends what JsonHelper::Dump writes for the matching Write above.
+// Each appends what JsonHelper::Dump writes for the matching Write above, except that floats
+// are written in their own shortest digits (JsonHelper::FloatText).
 
 void AppendString(std::string& out, std::string_view text) {
     // Printable ASCII without quote or backslash is written as it is; anything else goes
@@ -226,7 +230,7 @@ void AppendText(std::string& out, const SettingFloatMap& map) {
     bool first = true;
     for (const auto& [key, value] : map) {
         AppendEnumKey(out, first, key, SettingTypeNames);
-        out += JsonHelper::Dump(JsonHelper::Float(value));
+        out += JsonHelper::FloatText(value);
     }
     out += '}';
 }
@@ -292,7 +296,7 @@ void AppendText(std::string& out, const ExchangeDataMap& map) {
     for (const auto& [key, tuple] : map) {
         AppendKey(out, first, key);
         out += "{\"Type\":";
-        AppendString(out, TypeStringTuple::AssemblyQualifiedName(tuple.Type));
+        AppendString(out, tuple.StoredTypeName());
         out += ",\"value\":";
         AppendString(out, tuple.value);
         out += '}';
@@ -317,7 +321,12 @@ void AppendText(std::string& out, const StoreTransactionHistoryList& history) {
                 out += ",\"TransactionTime\":\"";
                 // The date's text is digits and signs only.
                 AppendLocalIso8601(out, transactions[j].TransactionTime);
-                out += "\"}";
+                out += '"';
+                if (!transactions[j].TransactionId.empty()) {
+                    out += ",\"TransactionId\":";
+                    AppendString(out, transactions[j].TransactionId);
+                }
+                out += '}';
             }
             out += ']';
         }
@@ -419,11 +428,12 @@ void Read(const Json& json, ExchangeDataMap& map, const std::string& where) {
         for (const auto& [member, field] : Object(value, at).items()) {
             if (member == "Type") {
                 std::string name = ReadString(field, at + ".Type");
-                auto type = TypeStringTuple::FromTypeName(name);
-                if (!type) {
-                    Fail(at + ".Type", "unknown number type \"" + name + "\"");
+                if (auto type = TypeStringTuple::FromTypeName(name)) {
+                    tuple.Type = *type;
+                } else {
+                    tuple.Type = NumberType::Single;
+                    tuple.otherTypeName = std::move(name);
                 }
-                tuple.Type = *type;
             } else if (member == "value") {
                 tuple.value = ReadString(field, at + ".value");
             }
@@ -444,6 +454,8 @@ StoreTransaction ReadTransaction(const Json& json, const std::string& where) {
                 Fail(where + ".TransactionTime", "\"" + text + "\" is not a date and time");
             }
             transaction.TransactionTime = *time;
+        } else if (member == "TransactionId") {
+            transaction.TransactionId = ReadMapText(value, where + ".TransactionId");
         }
     }
     return transaction;

@@ -1,3 +1,3 @@
 #pragma once
-// The argument of a custom pulse; it carries nothing yet.
+// The argument of a custom pulse; it carries nothing.
 struct CustomHapticData {};

@@ -31,7 +31,7 @@ class JsonHelper {
   public:
     template <typename T> static std::string ToJson(const T& value) {
         if constexpr (std::is_same_v<T, float>) {
-            return Dump(Float(value));
+            return FloatText(value);
         } else if constexpr (HasJsonText<T>) {
             return WriteJsonText(value);
         } else {
@@ -51,7 +51,10 @@ class JsonHelper {
 
     // One line without spaces; text that is not valid UTF-8 is written with U+FFFD in place.
     static std::string Dump(const nlohmann::ordered_json& json);
-    // A float as a JSON value that Dump writes in the form above.
+    // A float as JSON text in the form above: the float's own shortest digits (std::to_chars).
+    static std::string FloatText(float value);
+    // A float as a JSON value. Dump prints the shortest digits of the double it holds, which
+    // read back as the same float but are now and then longer than FloatText's.
     static nlohmann::ordered_json Float(float value);
     // Any JSON number (rounded to the nearest float; beyond the float range, an infinity) or
     // one of the three strings above.

@@ -81,22 +81,22 @@ std::string Plain(const Shown& n) {
     return n.whole ? Fixed(n.value, 0) : ShortestFloat(static_cast<float>(n.value));
 }
 
-[[noreturn]] void Unsupported(std::string_view spec) {
-    throw FormatException(std::string(spec));
+[[noreturn]] void Unsupported(std::string_view itemFormat) {
+    throw FormatException(std::string(itemFormat));
 }
 
 // One format item's number.
-std::string FormatItem(const Shown& n, std::string_view spec) {
-    if (spec.empty()) {
+std::string FormatItem(const Shown& n, std::string_view itemFormat) {
+    if (itemFormat.empty()) {
         return Plain(n);
     }
-    char kind = static_cast<char>(spec[0] & ~0x20);
+    char kind = static_cast<char>(itemFormat[0] & ~0x20);
     std::optional<int> digits;
-    if (spec.size() > 1) {
+    if (itemFormat.size() > 1) {
         int d = 0;
-        auto [ptr, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), d);
-        if (ec != std::errc() || ptr != spec.data() + spec.size() || d < 0 || d > 99) {
-            Unsupported(spec);
+        auto [ptr, ec] = std::from_chars(itemFormat.data() + 1, itemFormat.data() + itemFormat.size(), d);
+        if (ec != std::errc() || ptr != itemFormat.data() + itemFormat.size() || d < 0 || d > 99) {
+            Unsupported(itemFormat);
         }
         digits = d;
     }
@@ -108,7 +108,7 @@ std::string FormatItem(const Shown& n, std::string_view spec) {
     case 'D': {
         // Whole digits need a whole number.
         if (!n.whole) {
-            Unsupported(spec);
+            Unsupported(itemFormat);
         }
         std::string text = Fixed(std::fabs(n.value), 0);
         if (digits && text.size() < static_cast<size_t>(*digits)) {
@@ -117,7 +117,7 @@ std::string FormatItem(const Shown& n, std::string_view spec) {
         return n.value < 0 ? "-" + text : text;
     }
     default:
-        Unsupported(spec);
+        Unsupported(itemFormat);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A colour goal declared with the map records; nothing refers to it yet.
+// A colour goal declared with the map records; nothing in the game reads it.
 #include "game/gameplay/stacks/StackColor.h"
 
 struct Goal {
