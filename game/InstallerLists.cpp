@@ -1,5 +1,6 @@
 // The composition root for the installer's store lists: reads each entry's type and makes
 // the configuration asset its class name gives.
+#include "engine/core/JsonLimits.h"
 #include "engine/resources/AssetValues.h"
 #include "game/framework/installer/GameInstallerConfig.h"
 #include "game/store/givers/BasicCurrencyGiver.h"
@@ -34,7 +35,7 @@ template <DescribedEnum E> E ReadType(const nlohmann::json& value, const std::st
     if (value.is_number()) {
         return static_cast<E>(engine::AssetInt32(value, what));
     }
-    throw std::invalid_argument(what + ": " + value.dump() + " is not a member name or number");
+    throw std::invalid_argument(what + ": " + engine::ShownJson(value) + " is not a member name or number");
 }
 
 template <typename Base>
@@ -51,7 +52,7 @@ std::shared_ptr<Base> MakeAsset(const nlohmann::json& value,
         throw std::invalid_argument(what + ": no configuration asset named \"" + value.get<std::string>() +
                                     "\"");
     }
-    throw std::invalid_argument(what + ": " + value.dump() + " is not an asset name");
+    throw std::invalid_argument(what + ": " + engine::ShownJson(value) + " is not an asset name");
 }
 
 // Calls read(entry, index) for every entry of an array of objects with exactly the two fields.

@@ -3,15 +3,16 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/Task.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <map>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -48,8 +49,6 @@ struct Purchasing::State {
     std::vector<std::pair<std::string, std::string>> startDeliveries;
     std::vector<std::unique_ptr<Product>> unconfiguredProducts;
     std::vector<std::string> confirmedTransactions;
-    std::uint64_t transactions = 0;
-    std::uint32_t transactionSeed = std::random_device{}();
     std::vector<std::pair<IStoreListener*, Product*>> held;
     int initializeCalls = 0;
     std::vector<std::string> started;
@@ -94,9 +93,17 @@ void Answer(IStoreListener* listener, Product* product) {
     Deliver(listener, product, NewTransactionId());
 }
 
+// The stand-in store counts its transactions in the device's preferences, as a real store
+// counts them on its server: an id never repeats across runs on one data directory, and runs
+// that must come out the same (headless, scripted) get the same ids.
 std::string NewTransactionId() {
-    Purchasing::State& s = state();
-    return "GPA." + std::to_string(s.transactionSeed) + "-" + std::to_string(++s.transactions);
+    constexpr std::string_view key = "Purchasing.LastTransaction";
+    std::uint64_t last = 0;
+    const std::string stored = engine::PlayerPrefs::GetString(key, "0");
+    std::from_chars(stored.data(), stored.data() + stored.size(), last);
+    const std::string next = std::to_string(last + 1);
+    engine::PlayerPrefs::SetString(key, next);
+    return "GPA.0000-" + next;
 }
 
 bool Deliver(IStoreListener* listener, Product* product, const std::string& transactionId) {

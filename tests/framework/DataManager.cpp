@@ -179,6 +179,30 @@ TEST_F(DataManagerTest, UnreadableTextIsKeptAsideOnceAndNeverOverwritten) {
     EXPECT_TRUE(PlayerPrefs::HasKey(Key));
 }
 
+// A value nested 100 000 deep would exhaust the stack of whatever walks it: the text is
+// refused before a tree is built and set aside as any other unreadable document.
+TEST_F(DataManagerTest, DeeplyNestedDocumentIsKeptAsideAsUnreadable) {
+    for (int depth : {65, 100000}) {
+        SCOPED_TRACE(depth);
+        const std::string text =
+            "{\"State\":{\"CurrentLevel\":" + std::string(static_cast<size_t>(depth) - 2, '[') +
+            std::string(static_cast<size_t>(depth) - 2, ']') + "}}";
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString(Key, text);
+        PlayerPrefs::Save();
+        Restart();
+        log.Clear();
+
+        DataManager& data = Start();
+        ASSERT_TRUE(data.IsReady());
+        EXPECT_EQ(JsonHelper::ToJson(*static_cast<GameData*>(data.GetDataObject())),
+                  JsonHelper::ToJson(GameData{}));
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+        EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, "nested deeper than 64 levels"));
+        EXPECT_EQ(PlayerPrefs::GetString("PlayerPrefsData.key.unreadable"), text);
+    }
+}
+
 TEST_F(DataManagerTest, FailedSaveIsReportedAndTheNextOneWritesTheLatestDocument) {
     DataManager& data = Start();
     StateMap& state = *data.GetData<StateMap>(GameDataType::State);

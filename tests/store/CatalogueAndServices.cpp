@@ -122,6 +122,40 @@ TEST(Catalogue, NumbersOutOfRangeAreRefusedWithTheirMember) {
     }
 }
 
+// A negative amount would take coins away, a negative price pay the player, and a window past
+// 100 years overflows the time of its end (about 9.2e11 s) or reads as none (1e30).
+TEST(Catalogue, NegativeAmountsAndPricesAndEndlessWindowsAreRefused) {
+    struct Row {
+        const char* product;
+        const char* message;
+    };
+    for (const Row& row :
+         {Row{R"({"id": "a", "listOfProductBlocks": [{"type": "Currency", "amount": -500}]})",
+              "amount: -500 is below 0"},
+          Row{R"({"id": "a", "priceBlock": {"Amount": -0.99}})", "Amount: -0.99 is below 0"},
+          Row{R"({"id": "a", "availableTime": 9.3e11})",
+              "availableTime: 930000000000.0 is more than 3155760000"},
+          Row{R"({"id": "a", "availableTime": 1e30})",
+              "availableTime: 1e+30 is more than 3155760000 seconds"}}) {
+        SCOPED_TRACE(row.product);
+        const auto json = nlohmann::json::parse(
+            std::string(R"({"ProductCollections": [{"ListOfProductBlocks": [)") + row.product + "]}]}");
+        try {
+            json.get<ProductCollection>();
+            ADD_FAILURE() << "read without an error";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
+        }
+    }
+    // The edges are read: nothing given away, no window, and a window of 100 years.
+    const auto json = nlohmann::json::parse(
+        R"({"ProductCollections": [{"ListOfProductBlocks": [{"id": "a", "priceBlock": {"Amount": 0},
+            "listOfProductBlocks": [{"type": "Currency", "amount": 0}], "availableTime": -1},
+            {"id": "b", "availableTime": 3155760000}]}]})");
+    const auto catalogue = json.get<ProductCollection>();
+    EXPECT_EQ(catalogue.ProductCollections[0].ListOfProductBlocks[1].availableTime, 3155760000.0f);
+}
+
 // The shipped catalogue: categories of distinct types, only currency contents, icons registered.
 TEST(Catalogue, ShippedCatalogueSellsOnlyCurrencyAndEveryIconIsRegistered) {
     engine::Application app;

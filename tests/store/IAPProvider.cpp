@@ -3,6 +3,8 @@
 // and two store purchases started before the first is answered.
 #include "FullDisk.h"
 #include "StoreFixture.h"
+
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/framework/events/EventManager.h"
 #include "game/store/providers/IAPProductManagementProvider.h"
 #include "game/ui/floatingtext/FloatingTextEvents.h"
@@ -300,6 +302,25 @@ TEST_F(IAPProviderTest, AStoreBundleIsOnePurchaseWithItsTransactionId) {
     EXPECT_NE(SavedMember("StoreTransactionHistory")
                   .find(",\"TransactionId\":\"" + Purchasing::ConfirmedTransactions()[0] + "\"}"),
               std::string::npos);
+}
+
+// The stand-in store's ids follow a count kept in the device's preferences: two purchases get
+// two ids, and the next run on the same directory goes on from the saved count.
+TEST_F(IAPProviderTest, TransactionIdsNeverRepeatAndGoOnFromTheSavedCount) {
+    WriteAsset("ProductCollection",
+               {{"ProductCollections",
+                 {{{"productStoreType", "Item"},
+                   {"ListOfProductBlocks", {StoreProduct("coins", "coins_gp", 500)}}}}}});
+    WriteAsset("Purchasing/StoreProducts", {{"Products", {Known("coins_gp", 0.99, "Coins")}}});
+    engine::PlayerPrefs::SetString("Purchasing.LastTransaction", "41");
+    Start();
+    Calls calls;
+    Buy("coins", calls);
+    Steps(5);
+    Buy("coins", calls);
+    Steps(5);
+    EXPECT_EQ(Purchasing::ConfirmedTransactions(), (std::vector<std::string>{"GPA.0000-42", "GPA.0000-43"}));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Purchasing.LastTransaction"), "43");
 }
 
 // What the store delivers at start-up was paid while the game was closed or killed.

@@ -138,6 +138,12 @@ TEST_F(Screens, WinAndLossShowTheirWordsAndTheButtonTriggersOnceOverThePile) {
         EXPECT_EQ(end->emojiImage->sprite(), row.win ? end->winEmoji : end->loseEmoji);
         EXPECT_NE(end->winBanner, end->loseBanner);
         EXPECT_NE(end->winEmoji, end->loseEmoji);
+        // The glow shines gold for a win only.
+        ASSERT_FALSE(end->glowImages.empty());
+        for (const engine::Image* glow : end->glowImages) {
+            EXPECT_EQ(glow->color(), row.win ? end->winGlowColor : end->loseGlowColor);
+        }
+        EXPECT_LT(end->loseGlowColor.a, end->winGlowColor.a * 0.5f);
         EXPECT_EQ(AnalyticsEvents().back(), row.analytics);
 
         pile->transform().SetPosition(

@@ -1,5 +1,6 @@
 #include "game/framework/data/GameData.h"
 
+#include "engine/core/JsonLimits.h"
 #include "game/framework/data/GameDataJson.h"
 
 #include <nlohmann/json.hpp>
@@ -132,7 +133,7 @@ void GameData::SetData(const nlohmann::ordered_map<std::string, std::string>& da
         if (found == GameDataBiMap().ValueMap().end() || !GetData(found->second).value) {
             return;
         }
-        GameDataJson::ReplacePart(*this, found->second, nlohmann::ordered_json::parse(text));
+        GameDataJson::ReplacePart(*this, found->second, engine::ParseJson<nlohmann::ordered_json>(text));
         if (markDirty) {
             MarkDirty(found->second);
         }

@@ -1,5 +1,7 @@
 #include "game/framework/data/GameDataJson.h"
 
+#include "engine/core/JsonLimits.h"
+#include "engine/core/Log.h"
 #include "game/framework/utilities/DateTime.h"
 #include "game/framework/utilities/JsonHelper.h"
 
@@ -64,7 +66,7 @@ const Json& Array(const Json& json, const std::string& where) {
     return json;
 }
 
-template <typename T> T ReadInteger(const Json& json, const std::string& where) {
+template <typename T> std::optional<T> IntegerOf(const Json& json) {
     if (json.is_number_unsigned()) {
         auto n = json.get<std::uint64_t>();
         if (n <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
@@ -80,8 +82,26 @@ template <typename T> T ReadInteger(const Json& json, const std::string& where) 
             return static_cast<T>(n);
         }
     }
-    Fail(where, "expected an integer in range, found " + JsonHelper::Dump(json));
+    return std::nullopt;
 }
+
+template <typename T> T ReadInteger(const Json& json, const std::string& where) {
+    if (std::optional<T> n = IntegerOf<T>(json)) {
+        return *n;
+    }
+    Fail(where, "expected an integer in range, found " + engine::ShownJson(json));
+}
+
+// A scalar entry of the document that does not read is read as a fresh document has it, with
+// one warning naming it, so that one bad value does not cost the player the whole document.
+void FallBack(const std::string& where, const Json& value, const std::string& expected,
+              const std::string& fallback) {
+    engine::Log::Warning("game data, " + where + ": " + engine::ShownJson(value) + " is not " + expected +
+                         "; read as " + fallback);
+}
+
+// The level index is a 32-bit number that completing the level raises by one.
+constexpr std::uint64_t MaxCurrentLevel = std::numeric_limits<std::int32_t>::max() - 1;
 
 std::string ReadString(const Json& json, const std::string& where) {
     if (!json.is_string()) {
@@ -349,19 +369,46 @@ void AppendText(std::string& out, const TutorialDataMap& map) {
 
 void Read(const Json& json, SettingFloatMap& map, const std::string& where) {
     for (const auto& [key, value] : Object(json, where).items()) {
-        map[ReadEnumKey<SettingType>(key, SettingTypeNames, where)] = ReadFloat(value, where + "." + key);
+        const auto type = ReadEnumKey<SettingType>(key, SettingTypeNames, where);
+        try {
+            map[type] = ReadFloat(value, where + "." + key);
+        } catch (const JsonReadException&) {
+            FallBack(where + "." + key, value, "a number", "not set");
+        }
     }
 }
 
 void Read(const Json& json, SettingStringMap& map, const std::string& where) {
     for (const auto& [key, value] : Object(json, where).items()) {
-        map[ReadEnumKey<SettingType>(key, SettingTypeNames, where)] = ReadMapText(value, where + "." + key);
+        const auto type = ReadEnumKey<SettingType>(key, SettingTypeNames, where);
+        if (value.is_string() || value.is_null()) {
+            map[type] = ReadMapText(value, where + "." + key);
+        } else {
+            FallBack(where + "." + key, value, "a text", "not set");
+        }
     }
 }
 
 void Read(const Json& json, StateMap& map, const std::string& where) {
     for (const auto& [key, value] : Object(json, where).items()) {
-        map[key] = ReadInteger<std::uint64_t>(value, where + "." + key);
+        const std::string at = where + "." + key;
+        if (key == "CurrentLevel") {
+            std::optional<std::uint64_t> level = IntegerOf<std::uint64_t>(value);
+            if (!level || *level < 1 || *level > MaxCurrentLevel) {
+                FallBack(at, value, "a level number from 1 to " + std::to_string(MaxCurrentLevel), "1");
+                level = 1;
+            }
+            map[key] = *level;
+        } else if (key == "IAPCounter") {
+            std::optional<std::uint64_t> count = IntegerOf<std::uint64_t>(value);
+            if (!count) {
+                FallBack(at, value, "a count from 0", "0");
+                count = 0;
+            }
+            map[key] = *count;
+        } else {
+            map[key] = ReadInteger<std::uint64_t>(value, at);
+        }
     }
 }
 
@@ -479,8 +526,14 @@ void Read(const Json& json, StoreTransactionHistoryList& history, const std::str
 
 void Read(const Json& json, TutorialDataMap& map, const std::string& where) {
     for (const auto& [key, value] : Object(json, where).items()) {
-        map[ReadEnumKey<TutorialType>(key, TutorialTypeNames, where)] =
-            static_cast<TutorialState>(ReadInteger<std::int32_t>(value, where + "." + key));
+        const auto type = ReadEnumKey<TutorialType>(key, TutorialTypeNames, where);
+        std::optional<std::int32_t> state = IntegerOf<std::int32_t>(value);
+        if (!state || *state < static_cast<std::int32_t>(TutorialState::Waiting) ||
+            *state > static_cast<std::int32_t>(TutorialState::Completed)) {
+            FallBack(where + "." + key, value, "a tutorial state (0, 1 or 2)", "0 (waiting)");
+            state = static_cast<std::int32_t>(TutorialState::Waiting);
+        }
+        map[type] = static_cast<TutorialState>(*state);
     }
 }
 

@@ -21,7 +21,20 @@ void BasicPoolProvider::Initialize(ReadyCallback onReady) {
     _poolContainers = engine::Resources::LoadAll<PoolContainer>("PoolContainers");
     allPoolData.clear();
     for (const PoolContainer* container : _poolContainers) {
-        allPoolData.insert(allPoolData.end(), container->PoolData.begin(), container->PoolData.end());
+        for (const PoolData& data : container->PoolData) {
+            auto earlier = std::find_if(allPoolData.begin(), allPoolData.end(),
+                                        [&](const PoolData& d) { return d.Id == data.Id; });
+            if (earlier != allPoolData.end()) {
+                if (earlier->Prefab != data.Prefab) {
+                    engine::Log::Error("Pool \"" + data.Id +
+                                       "\" is declared twice with different templates (" + earlier->Prefab +
+                                       " and " + data.Prefab + "); the second is left out");
+                    continue;
+                }
+                engine::Log::Warning("Pool \"" + data.Id + "\" is declared twice; both share one queue");
+            }
+            allPoolData.push_back(data);
+        }
     }
 
     for (const PoolData& data : allPoolData) {

@@ -5,9 +5,12 @@
 // look-up. A 32-bit float is written in the shortest form that reads back as the same
 // float, with ".0" added when that form has neither a point nor an exponent (100 gives
 // "100.0"); NaN and the infinities are written as the strings "NaN", "Infinity" and
-// "-Infinity". Reading failures throw (nlohmann's parse errors or JsonReadException);
+// "-Infinity". Reading failures throw (nlohmann's parse errors, engine::JsonTooDeep for text
+// nested deeper than engine::MaxJsonDepth, or JsonReadException);
 // nothing is caught or logged here. A type with a std::string WriteJsonText(const T&),
 // found the same way, is written by it instead: it must give the text Dump gives.
+#include "engine/core/JsonLimits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <concepts>
@@ -41,7 +44,7 @@ class JsonHelper {
     }
 
     template <typename T> static T FromJson(std::string_view text) {
-        nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
+        nlohmann::ordered_json json = engine::ParseJson<nlohmann::ordered_json>(text);
         if constexpr (std::is_same_v<T, float>) {
             return ReadFloat(json);
         } else {

@@ -53,6 +53,9 @@ void LevelEndPanel::SetVisual(bool isWin) {
     if (emojiImage) {
         emojiImage->SetSprite(isWin ? winEmoji : loseEmoji);
     }
+    for (engine::Image* glow : glowImages) {
+        glow->SetColor(isWin ? winGlowColor : loseGlowColor);
+    }
     if (bannerText) {
         bannerText->SetText(isWin ? "Level Completed!" : "GAME OVER!");
     }

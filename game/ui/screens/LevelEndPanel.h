@@ -4,10 +4,13 @@
 // "Play Again" after a loss (Events.RestartLevelButton), which also hides the screen. Each
 // show sends Level_Completed or Level_Failed with the level just played. While shown no
 // press reaches the board. The glow starts turning at the first show of this instance and
-// keeps turning (one endless rotation, never stacked). The widgets are set by the template.
+// keeps turning (one endless rotation, never stacked). The glow's pictures take the result's
+// colour, so that a loss does not shine like a win. The widgets are set by the template.
+#include "engine/math/Color.h"
 #include "game/ui/uisystem/LayerBases.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -37,6 +40,9 @@ class LevelEndPanel : public PanelBase {
     const engine::Sprite* loseEmoji = nullptr;
     const engine::Sprite* winEmoji = nullptr;
     engine::Transform* glowTransform = nullptr;
+    std::vector<engine::Image*> glowImages;
+    engine::Color winGlowColor = engine::Color::white();
+    engine::Color loseGlowColor = engine::Color::white();
 
     const LevelEndData* levelEndData() const { return _levelEndData.get(); }
     bool glowTurning() const { return _glowStarted; }
