@@ -300,6 +300,31 @@ TEST_F(SdlRendering, ACachedPictureLooksAsItsImagesAndFollowsTheirChanges) {
     EXPECT_LT(p.r, 40);
 }
 
+// A see-through rectangle over the whole screen, drawn first, is drawn through the scene's
+// colours instead of over them: the frame must come out pixel for pixel as when it is blended
+// over the scene (here it is, behind a first graphic that shows nothing).
+TEST_F(SdlRendering, SeeThroughFullScreenRectangleLooksAsBlendedOverTheScene) {
+    Box("Red", {-2, 1, 0}, 3, Color::red());
+    Box("Teal", {2, -2, 2}, 4, Color(0.1f, 0.7f, 0.6f));
+    Image* first = Widget<Image>("Nothing", {0, 0, 10, 10});
+    first->SetColor(Color::clear());
+    Image* veil = Widget<Image>("Veil", {-5, -5, 560, 980});
+    Box("Small", {0, 3, -1}, 1, Color::white());
+    for (Color c : {Color(0, 0, 0, 0.62f), Color(0.11f, 0.25f, 0.39f, 0.3f), Color(1, 1, 1, 0.97f)}) {
+        SCOPED_TRACE(c.a);
+        veil->SetColor(c);
+        first->gameObject().SetActive(true);
+        const PixelBuffer blended = Frame();
+        first->gameObject().SetActive(false);
+        const PixelBuffer folded = Frame();
+        // Again, drawn over the picture of the frame before.
+        const PixelBuffer kept = Frame();
+        EXPECT_TRUE(folded.rgba == blended.rgba);
+        EXPECT_TRUE(kept.rgba == blended.rgba);
+        EXPECT_NE(blended.At(0, 0), (Rgba8{49, 77, 121, 255})) << "the veil shows";
+    }
+}
+
 TEST_F(SdlRendering, SpriteShapesFillTheirOutlines) {
     Sprite circle("Circle", SpriteShape::Circle, Color::red());
     Sprite rounded("Rounded", SpriteShape::RoundedRectangle, Color::blue());

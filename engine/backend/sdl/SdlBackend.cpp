@@ -355,7 +355,7 @@ void SdlBackend::DrawFrame() {
     }
     const Color bg = s.options.background;
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    const SDL_Color background{b(bg.r), b(bg.g), b(bg.b), 255};
+    SDL_Color background{b(bg.r), b(bg.g), b(bg.b), 255};
     Vector2 size = s.OutputSize();
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     if (!s.app) {
@@ -367,7 +367,12 @@ void SdlBackend::DrawFrame() {
     if (s.canvas->Prepare(*s.app, w, h)) {
         s.meshes.Skip();
     } else {
-        s.meshes.Build(*s.app, w, h);
+        // A veil over the whole screen is drawn through the scene's colours instead of over it.
+        const SDL_Color* veil = s.canvas->veil();
+        s.meshes.Build(*s.app, w, h, veil);
+        if (veil) {
+            background = SdlMeshPainter::Veiled(background, *veil);
+        }
     }
     const size_t first = s.picture.Draw(s.renderer, s.meshes, *s.canvas, w, h, background);
     s.canvas->Draw(first, s.canvas->Count());

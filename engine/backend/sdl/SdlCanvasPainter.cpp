@@ -557,19 +557,29 @@ void SdlCanvasPainter::Begin(SDL_Color c) {
 }
 
 bool SdlCanvasPainter::Covers(const Graphic& g, int width, int height) const {
+    SDL_Color c;
+    return Fills(g, width, height, c) && c.a == 255;
+}
+
+bool SdlCanvasPainter::Fills(const Graphic& g, int width, int height, SDL_Color& colour) const {
     const auto* image = dynamic_cast<const Image*>(&g);
     RectTransform* rt = image ? image->rectTransform() : nullptr;
-    if (!rt || image->DisplayColor().a < 1.0f) {
+    if (!rt || image->DisplayColor().a <= 0.0f) {
         return false;
     }
-    // A plain rectangle whose fill (and outline, if any) is opaque.
+    // A plain rectangle; when see-through, with one fill and nothing over it.
     const Sprite* sprite = image->sprite();
+    Color fill = image->DisplayColor();
     if (sprite) {
+        fill = sprite->fillColor() * fill;
         const bool lined = sprite->outlineWidth() > 0.0f;
-        if (sprite->shape() != SpriteShape::Rectangle || sprite->fillColor().a < 1.0f ||
-            (lined && sprite->outlineColor().a < 1.0f)) {
+        if (sprite->shape() != SpriteShape::Rectangle || (fill.a < 1.0f && !sprite->layers().empty()) ||
+            (lined && (sprite->outlineColor().a < 1.0f || fill.a < 1.0f))) {
             return false;
         }
+    }
+    if (fill.a <= 0.0f) {
+        return false;
     }
     const Matrix4x4 m = rt->localToWorldMatrix();
     if (m(0, 1) != 0.0f || m(1, 0) != 0.0f) {
@@ -579,8 +589,12 @@ bool SdlCanvasPainter::Covers(const Graphic& g, int width, int height) const {
     const Vector3 a = m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0});
     const Vector3 b = m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0});
     // Every pixel centre of the screen inside it.
-    return std::min(a.x, b.x) <= 0.5f && std::max(a.x, b.x) >= static_cast<float>(width) - 0.5f &&
-           std::min(a.y, b.y) <= 0.5f && std::max(a.y, b.y) >= static_cast<float>(height) - 0.5f;
+    if (!(std::min(a.x, b.x) <= 0.5f && std::max(a.x, b.x) >= static_cast<float>(width) - 0.5f &&
+          std::min(a.y, b.y) <= 0.5f && std::max(a.y, b.y) >= static_cast<float>(height) - 0.5f)) {
+        return false;
+    }
+    colour = ToSdl(fill);
+    return true;
 }
 
 bool SdlCanvasPainter::Prepare(Application& app, int width, int height) {
@@ -598,6 +612,10 @@ bool SdlCanvasPainter::Prepare(Application& app, int width, int height) {
             covered = true;
             break;
         }
+    }
+    _veiled = !covered && !_graphics.empty() && Fills(*_graphics.front(), width, height, _veil);
+    if (_veiled) {
+        _first = 1;
     }
     // The images under an object with a cached picture are drawn through it, when all of
     // its graphics are images.

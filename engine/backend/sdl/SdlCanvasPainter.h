@@ -36,6 +36,10 @@ class SdlCanvasPainter {
     // Gathers this frame's graphics; true when an opaque picture covers the whole screen,
     // so that nothing drawn before the canvases would be seen.
     bool Prepare(Application& app, int width, int height);
+    // When the first graphic is a plain see-through rectangle over the whole screen (a veil
+    // over the scene), it is not drawn: the scene is drawn through it instead (Veiled), which
+    // fills the screen once in place of blending it again every frame.
+    const SDL_Color* veil() const { return _veiled ? &_veil : nullptr; }
     // The graphics to draw this frame (from the last full-screen cover on), and Draw for
     // those in [from, to). EndFrame after the last.
     size_t Count() const { return _graphics.size() - _first; }
@@ -50,6 +54,8 @@ class SdlCanvasPainter {
 
   private:
     bool Covers(const Graphic& g, int width, int height) const;
+    // Whether g is a plain rectangle over every pixel of the screen, and its colour.
+    bool Fills(const Graphic& g, int width, int height, SDL_Color& colour) const;
     struct Picture;
     // Draws the images [from, to) of a cached picture's object through its picture.
     void DrawPicture(const Transform& owner, size_t from, size_t to);
@@ -86,6 +92,8 @@ class SdlCanvasPainter {
     std::vector<Vector2> _inner;
     std::vector<Graphic*> _graphics;
     size_t _first = 0;
+    SDL_Color _veil{};
+    bool _veiled = false;
     // The looks of this frame's graphics (from _first), of the last frame's, and of the
     // kept ones: words, and where each graphic's end.
     std::vector<uint32_t> _words, _previousWords, _keptWords;

@@ -89,7 +89,13 @@ Vector3 SdlMeshPainter::LightDirection() {
     return Quaternion::Euler(50, -30, 0) * Vector3::forward();
 }
 
-void SdlMeshPainter::Build(Application& app, int width, int height) {
+SDL_Color SdlMeshPainter::Veiled(SDL_Color under, SDL_Color veil) {
+    const unsigned a = veil.a, keep = 255u - a;
+    auto mix = [&](Uint8 u, Uint8 v) { return static_cast<Uint8>(u * keep / 255u + v * a / 255u); };
+    return {mix(under.r, veil.r), mix(under.g, veil.g), mix(under.b, veil.b), under.a};
+}
+
+void SdlMeshPainter::Build(Application& app, int width, int height, const SDL_Color* veil) {
     _vertices.clear();
     _triangles.clear();
     _order.clear();
@@ -141,6 +147,9 @@ void SdlMeshPainter::Build(Application& app, int width, int height) {
             float light = kAmbient + kDiffuse * std::max(0.0f, Vector3::Dot(n.normalized(), toLight));
             const Color own = coloured ? r->color * mesh->TriangleColor(i / 3) : base;
             SDL_Color color{Byte(own.r * light), Byte(own.g * light), Byte(own.b * light), Byte(own.a)};
+            if (veil) {
+                color = Veiled(color, *veil);
+            }
             // A big triangle would cover or hide what stands on it; split it evenly into pieces
             // small for the object's distance. The two halves of a face split alike, so no cracks.
             float longest =

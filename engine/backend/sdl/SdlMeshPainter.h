@@ -21,8 +21,12 @@ class SdlMeshPainter {
     // Direction the light travels, in world space.
     static Vector3 LightDirection();
 
-    // This frame's triangles, back to front (the last frame's are kept for Unchanged).
-    void Build(Application& app, int width, int height);
+    // This frame's triangles, back to front (the last frame's are kept for Unchanged). With
+    // a veil, each colour comes out as it would under that see-through colour.
+    void Build(Application& app, int width, int height, const SDL_Color* veil = nullptr);
+    // A colour seen through a see-through one laid over it, rounded as the renderer's
+    // blended rectangle fill does.
+    static SDL_Color Veiled(SDL_Color under, SDL_Color veil);
     // No triangles this frame (the scene is hidden).
     void Skip();
     size_t Count() const { return _vertices.size() / 3; }
