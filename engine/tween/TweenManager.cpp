@@ -281,28 +281,34 @@ TweenRef TweenManager::Create(TweenPlug plug, void* target, float duration) {
 // loop and not at its end, moves to its eased value. Gives what GotoTween gives there, step
 // for step; false (nothing done) for every other case.
 [[gnu::always_inline]] inline bool TweenManager::UpdateMidway(TweenRecord& r) {
-    if (r.plug == TweenPlug::Sequence || !r.started || r.duration <= 0.0f) {
-        return false;
+    // The snap distances are worked out only for a started tween of positive duration that
+    // is no sequence, and started and plug change only with a Reset, which clears them: a
+    // duration equal to the one they were worked out for stands for all three checks.
+    if (r.duration != r.snapDuration) [[unlikely]] {
+        if (r.plug == TweenPlug::Sequence || !r.started || r.duration <= 0.0f) {
+            return false;
+        }
+        r.snapDuration = r.duration;
+        r.snap = kSnapSeconds / r.duration;
+        r.snapLimit = 1.0 - r.snap;
     }
     const double p = r.elapsed - r.delay;
     if (p < 0.0) {
         return false;
     }
     // Locate, in the first loop (loop 0 is neither yoyo-backward nor incremented).
-    if (r.duration != r.snapDuration) {
-        r.snapDuration = r.duration;
-        r.snap = kSnapSeconds / r.duration;
-        r.snapLimit = 1.0 - r.snap;
-    }
     const double q = p / r.duration;
     if (q >= r.snapLimit) {
         return false;
     }
-    const float fraction = q < r.snap ? 0.0f : static_cast<float>(q);
+    float fraction = static_cast<float>(q);
+    if (q < r.snap) [[unlikely]] {
+        fraction = 0.0f;
+    }
     const float eased = EaseEvaluate(r.ease, fraction);
-    if (r.plug == TweenPlug::Float) {
+    if (r.plug == TweenPlug::Float) [[likely]] {
         // Invoke, with the empty test inline.
-        if (r.setter) {
+        if (r.setter) [[likely]] {
             const float x = static_cast<float>(int64_t{0}) + eased;
             try {
                 r.setter(r.start.x + r.change.x * x);
@@ -321,10 +327,11 @@ TweenRef TweenManager::Create(TweenPlug plug, void* target, float duration) {
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     ++_updating;
+    const double scaledStep = deltaTime;
+    const double unscaledStep = unscaledDeltaTime;
     // Tweens created by callbacks during this pass are appended and wait for the next one.
-    size_t n = _active.size();
+    const size_t n = _active.size();
     for (size_t i = 0; i < n; ++i) {
-        const uint32_t slot = _active[i].slot;
         TweenRecord& r = *_active[i].record;
         // Records are far apart: ask for the two lines an update reads a few tweens ahead.
         if (i + kPrefetchAhead < n) {
@@ -332,13 +339,14 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
-        if (r.state != TweenState::Live || r.owner != kNoOwner) {
+        if (r.state != TweenState::Live || r.owner != kNoOwner) [[unlikely]] {
             continue;
         }
-        r.elapsed += r.unscaled ? unscaledDeltaTime : deltaTime;
-        if (UpdateMidway(r)) {
+        r.elapsed += r.unscaled ? unscaledStep : scaledStep;
+        if (UpdateMidway(r)) [[likely]] {
             continue;
         }
+        const uint32_t slot = _active[i].slot;
         bool finished = GotoRecord(slot, r.elapsed, true);
         if (finished && r.state == TweenState::Live) {
             Finish(slot);
