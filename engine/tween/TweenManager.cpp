@@ -292,17 +292,17 @@ TweenRef TweenManager::Create(TweenPlug plug, void* target, float duration) {
         r.snap = kSnapSeconds / r.duration;
         r.snapLimit = 1.0 - r.snap;
     }
-    const double p = r.elapsed - r.delay;
-    if (p < 0.0) {
-        return false;
-    }
-    // Locate, in the first loop (loop 0 is neither yoyo-backward nor incremented).
-    const double q = p / r.duration;
+    // Locate, in the first loop (loop 0 is neither yoyo-backward nor incremented). The
+    // duration is positive, so q is negative exactly while the delay is pending.
+    const double q = (r.elapsed - r.delay) / r.duration;
     if (q >= r.snapLimit) {
         return false;
     }
     float fraction = static_cast<float>(q);
     if (q < r.snap) [[unlikely]] {
+        if (q < 0.0) {
+            return false;
+        }
         fraction = 0.0f;
     }
     const float eased = EaseEvaluate(r.ease, fraction);
@@ -327,8 +327,8 @@ TweenRef TweenManager::Create(TweenPlug plug, void* target, float duration) {
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     ++_updating;
-    const double scaledStep = deltaTime;
-    const double unscaledStep = unscaledDeltaTime;
+    // Indexed by the unscaled flag.
+    const double steps[2] = {deltaTime, unscaledDeltaTime};
     // Tweens created by callbacks during this pass are appended and wait for the next one.
     const size_t n = _active.size();
     for (size_t i = 0; i < n; ++i) {
@@ -342,7 +342,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         if (r.state != TweenState::Live || r.owner != kNoOwner) [[unlikely]] {
             continue;
         }
-        r.elapsed += r.unscaled ? unscaledStep : scaledStep;
+        r.elapsed += steps[r.unscaled ? 1 : 0];
         if (UpdateMidway(r)) [[likely]] {
             continue;
         }
