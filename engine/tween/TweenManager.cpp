@@ -279,19 +279,9 @@ TweenRef TweenManager::Create(TweenPlug plug, void* target, float duration) {
 
 // The common case of an update, done inline: a started tween, not a sequence, in its first
 // loop and not at its end, moves to its eased value. Gives what GotoTween gives there, step
-// for step; false (nothing done) for every other case.
+// for step; false (nothing done) for every other case. Its snap distances must be worked
+// out for its duration (see Update).
 [[gnu::always_inline]] inline bool TweenManager::UpdateMidway(TweenRecord& r) {
-    // The snap distances are worked out only for a started tween of positive duration that
-    // is no sequence, and started and plug change only with a Reset, which clears them: a
-    // duration equal to the one they were worked out for stands for all three checks.
-    if (r.duration != r.snapDuration) [[unlikely]] {
-        if (r.plug == TweenPlug::Sequence || !r.started || r.duration <= 0.0f) {
-            return false;
-        }
-        r.snapDuration = r.duration;
-        r.snap = kSnapSeconds / r.duration;
-        r.snapLimit = 1.0 - r.snap;
-    }
     // Locate, in the first loop (loop 0 is neither yoyo-backward nor incremented). The
     // duration is positive, so q is negative exactly while the delay is pending.
     const double q = (r.elapsed - r.delay) / r.duration;
@@ -339,12 +329,27 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
-        if (r.state != TweenState::Live || r.owner != kNoOwner) [[unlikely]] {
-            continue;
-        }
-        r.elapsed += steps[r.unscaled ? 1 : 0];
-        if (UpdateMidway(r)) [[likely]] {
-            continue;
+        // The snap distances are worked out only for a live, started, standalone tween of
+        // positive duration that is no sequence, and every change of those clears them: a
+        // duration equal to the one they were worked out for stands for all those checks.
+        if (r.duration != r.snapDuration) [[unlikely]] {
+            if (r.state != TweenState::Live || r.owner != kNoOwner) {
+                continue;
+            }
+            r.elapsed += steps[r.unscaled ? 1 : 0];
+            if (r.plug != TweenPlug::Sequence && r.started && !(r.duration <= 0.0f)) {
+                r.snapDuration = r.duration;
+                r.snap = kSnapSeconds / r.duration;
+                r.snapLimit = 1.0 - r.snap;
+                if (UpdateMidway(r)) {
+                    continue;
+                }
+            }
+        } else {
+            r.elapsed += steps[r.unscaled ? 1 : 0];
+            if (UpdateMidway(r)) [[likely]] {
+                continue;
+            }
         }
         const uint32_t slot = _active[i].slot;
         bool finished = GotoRecord(slot, r.elapsed, true);
@@ -644,6 +649,7 @@ void TweenManager::RenderSequence(uint32_t slot, double from, double to, bool ca
 void TweenManager::Finish(uint32_t slot) {
     TweenRecord& r = At(slot);
     r.state = TweenState::Completing;
+    r.snapDuration = -1.0f;
     Invoke(r.onComplete);
     Remove(slot);
 }
@@ -678,6 +684,7 @@ void TweenManager::Remove(uint32_t slot) {
         return;
     }
     r.state = TweenState::Dead;
+    r.snapDuration = -1.0f;
     r.generation += 1;
     _dirty = true;
     if (r.owner == kNoOwner) {
@@ -838,6 +845,7 @@ void TweenManager::AddToSequence(TweenRef sequence, TweenRef child, Place place,
                    : place == Place::Join ? s->lastStart
                                           : std::max(at, 0.0f);
     c->owner = sequence.slot;
+    c->snapDuration = -1.0f;
     c->speedBased = false;
     c->unscaled = false;
     if (c->loops < 0) {
