@@ -76,9 +76,9 @@ SdlText::~SdlText() {
     for (auto& [key, e] : _textures) {
         SDL_DestroyTexture(e.tex.texture);
     }
-    for (auto& [size, font] : _fonts) {
-        if (font) {
-            TTF_CloseFont(font);
+    for (Face& face : _faces) {
+        if (face.font) {
+            TTF_CloseFont(face.font);
         }
     }
     if (_ttfStarted) {
@@ -90,29 +90,41 @@ TTF_Font* SdlText::Font(int pixelSize, bool bold) {
     if (_fontPath.empty()) {
         return nullptr;
     }
-    auto it = _fonts.find({pixelSize, bold});
-    if (it != _fonts.end()) {
-        return it->second;
-    }
-    // The bold face sits beside the regular one; without it the regular face is emboldened.
-    std::string path = _fontPath;
-    bool synthetic = false;
-    if (bold) {
-        std::string boldPath = (std::filesystem::path(_fontPath).parent_path() / kBoldFontFile).string();
-        if (IsFile(boldPath)) {
-            path = boldPath;
-        } else {
-            synthetic = true;
+    // One face per style, set to each size as it is asked for: a face costs a few hundred
+    // kilobytes of tables, and a size change only empties its glyph cache.
+    Face& face = _faces[bold ? 1 : 0];
+    if (!face.opened) {
+        face.opened = true;
+        // The bold face sits beside the regular one; without it the regular face is emboldened.
+        std::string path = _fontPath;
+        bool synthetic = false;
+        if (bold) {
+            std::string boldPath = (std::filesystem::path(_fontPath).parent_path() / kBoldFontFile).string();
+            if (IsFile(boldPath)) {
+                path = boldPath;
+            } else {
+                synthetic = true;
+            }
         }
+        face.font = TTF_OpenFont(path.c_str(), pixelSize);
+        if (!face.font) {
+            Log::Error("Cannot open the font " + path + ": " + TTF_GetError());
+            return nullptr;
+        }
+        if (synthetic) {
+            TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
+        }
+        face.size = pixelSize;
     }
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!f) {
-        Log::Error("Cannot open the font " + path + ": " + TTF_GetError());
-    } else if (synthetic) {
-        TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (face.font && face.size != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) {
+            Log::Error(std::string("Cannot set the font size: ") + TTF_GetError());
+            face.size = 0;
+            return nullptr;
+        }
+        face.size = pixelSize;
     }
-    _fonts[{pixelSize, bold}] = f;
-    return f;
+    return face.font;
 }
 
 float SdlText::Measure(const std::string& text, int pixelSize, bool bold) {

@@ -1,14 +1,14 @@
 #pragma once
 // Fonts and rendered text for the SDL backend: finds DejaVuSans on the system, opens it
-// (or its bold face) at each pixel size asked for, measures words, lays rich-text runs out in lines, and
-// keeps rendered strings as textures until they go unused.
+// (and its bold face) once and sets it to each pixel size asked for, measures words, lays rich-text runs out
+// in lines, and keeps rendered strings as textures until they go unused.
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <map>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -73,7 +73,13 @@ class SdlText {
     SDL_Renderer* _renderer;
     std::string _fontPath;
     bool _ttfStarted = false;
-    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        bool opened = false;
+    };
+    // The regular and the bold face.
+    std::array<Face, 2> _faces;
     std::unordered_map<std::string, Entry> _textures;
     std::unordered_map<std::string, float> _widths;
     uint64_t _frame = 0;
