@@ -279,30 +279,26 @@ TweenRef TweenManager::Create(TweenPlug plug, void* target, float duration) {
 
 // The common case of an update, done inline: a started tween, not a sequence, in its first
 // loop and not at its end, moves to its eased value. Gives what GotoTween gives there, step
-// for step; false (nothing done) for every other case.
+// for step; false (nothing done) for every other case. Its snap distances must be worked
+// out for its duration (see Update).
 [[gnu::always_inline]] inline bool TweenManager::UpdateMidway(TweenRecord& r) {
-    if (r.plug == TweenPlug::Sequence || !r.started || r.duration <= 0.0f) {
-        return false;
-    }
-    const double p = r.elapsed - r.delay;
-    if (p < 0.0) {
-        return false;
-    }
-    // Locate, in the first loop (loop 0 is neither yoyo-backward nor incremented).
-    if (r.duration != r.snapDuration) {
-        r.snapDuration = r.duration;
-        r.snap = kSnapSeconds / r.duration;
-        r.snapLimit = 1.0 - r.snap;
-    }
-    const double q = p / r.duration;
+    // Locate, in the first loop (loop 0 is neither yoyo-backward nor incremented). The
+    // duration is positive, so q is negative exactly while the delay is pending.
+    const double q = (r.elapsed - r.delay) / r.duration;
     if (q >= r.snapLimit) {
         return false;
     }
-    const float fraction = q < r.snap ? 0.0f : static_cast<float>(q);
+    float fraction = static_cast<float>(q);
+    if (q < r.snap) [[unlikely]] {
+        if (q < 0.0) {
+            return false;
+        }
+        fraction = 0.0f;
+    }
     const float eased = EaseEvaluate(r.ease, fraction);
-    if (r.plug == TweenPlug::Float) {
+    if (r.plug == TweenPlug::Float) [[likely]] {
         // Invoke, with the empty test inline.
-        if (r.setter) {
+        if (r.setter) [[likely]] {
             const float x = static_cast<float>(int64_t{0}) + eased;
             try {
                 r.setter(r.start.x + r.change.x * x);
@@ -321,10 +317,11 @@ TweenRef TweenManager::Create(TweenPlug plug, void* target, float duration) {
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     ++_updating;
+    // Indexed by the unscaled flag.
+    const double steps[2] = {deltaTime, unscaledDeltaTime};
     // Tweens created by callbacks during this pass are appended and wait for the next one.
-    size_t n = _active.size();
+    const size_t n = _active.size();
     for (size_t i = 0; i < n; ++i) {
-        const uint32_t slot = _active[i].slot;
         TweenRecord& r = *_active[i].record;
         // Records are far apart: ask for the two lines an update reads a few tweens ahead.
         if (i + kPrefetchAhead < n) {
@@ -332,13 +329,29 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
-        if (r.state != TweenState::Live || r.owner != kNoOwner) {
-            continue;
+        // The snap distances are worked out only for a live, started, standalone tween of
+        // positive duration that is no sequence, and every change of those clears them: a
+        // duration equal to the one they were worked out for stands for all those checks.
+        if (r.duration != r.snapDuration) [[unlikely]] {
+            if (r.state != TweenState::Live || r.owner != kNoOwner) {
+                continue;
+            }
+            r.elapsed += steps[r.unscaled ? 1 : 0];
+            if (r.plug != TweenPlug::Sequence && r.started && !(r.duration <= 0.0f)) {
+                r.snapDuration = r.duration;
+                r.snap = kSnapSeconds / r.duration;
+                r.snapLimit = 1.0 - r.snap;
+                if (UpdateMidway(r)) {
+                    continue;
+                }
+            }
+        } else {
+            r.elapsed += steps[r.unscaled ? 1 : 0];
+            if (UpdateMidway(r)) [[likely]] {
+                continue;
+            }
         }
-        r.elapsed += r.unscaled ? unscaledDeltaTime : deltaTime;
-        if (UpdateMidway(r)) {
-            continue;
-        }
+        const uint32_t slot = _active[i].slot;
         bool finished = GotoRecord(slot, r.elapsed, true);
         if (finished && r.state == TweenState::Live) {
             Finish(slot);
@@ -636,6 +649,7 @@ void TweenManager::RenderSequence(uint32_t slot, double from, double to, bool ca
 void TweenManager::Finish(uint32_t slot) {
     TweenRecord& r = At(slot);
     r.state = TweenState::Completing;
+    r.snapDuration = -1.0f;
     Invoke(r.onComplete);
     Remove(slot);
 }
@@ -670,6 +684,7 @@ void TweenManager::Remove(uint32_t slot) {
         return;
     }
     r.state = TweenState::Dead;
+    r.snapDuration = -1.0f;
     r.generation += 1;
     _dirty = true;
     if (r.owner == kNoOwner) {
@@ -830,6 +845,7 @@ void TweenManager::AddToSequence(TweenRef sequence, TweenRef child, Place place,
                    : place == Place::Join ? s->lastStart
                                           : std::max(at, 0.0f);
     c->owner = sequence.slot;
+    c->snapDuration = -1.0f;
     c->speedBased = false;
     c->unscaled = false;
     if (c->loops < 0) {

@@ -70,7 +70,9 @@ struct alignas(64) TweenRecord {
     // Whether onUpdate is set, so an update need not read it.
     bool hasOnUpdate = false;
     // The snap distance kSnapSeconds / duration and 1 - that, for the duration given;
-    // durations are never negative, so -1 means not worked out yet.
+    // durations are never negative, so -1 means not worked out yet. Worked out only while
+    // the tween is live, started, in no sequence and no sequence itself; whatever ends
+    // that sets -1.
     float snapDuration = -1.0f;
     double snap = 0.0;
     double snapLimit = 0.0;
