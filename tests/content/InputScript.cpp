@@ -4,7 +4,7 @@
 #include "content/script/ScriptPlayer.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/Events.h"
-#include "game/ui/uisystem/UITypes.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScreensGame.h"
 

@@ -5,7 +5,7 @@
 // show sends Level_Completed or Level_Failed with the level just played. While shown no
 // press reaches the board. The glow starts turning at the first show of this instance and
 // keeps turning (one endless rotation, never stacked). The widgets are set by the template.
-#include "game/ui/uisystem/LayerBases.h"
+#include "game/framework/uisystem/LayerBases.h"
 
 #include <memory>
 

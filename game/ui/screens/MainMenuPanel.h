@@ -4,7 +4,7 @@
 // triggers Events.OnGameStart at once, then in 1 s moves the main camera to (0, 100, -82),
 // slides the button off the left edge and fades both backgrounds out; the menu hides when
 // that ends. The widgets are set by the template.
-#include "game/ui/uisystem/LayerBases.h"
+#include "game/framework/uisystem/LayerBases.h"
 
 #include <string_view>
 

@@ -2,8 +2,8 @@
 // The UI provider contract: the layer canvases, the template registry and the screen
 // operations (see BasicUIProvider).
 #include "game/framework/installer/IManager.h"
-#include "game/ui/uisystem/BaseUITypes.h"
-#include "game/ui/uisystem/IBaseUIData.h"
+#include "game/framework/uisystem/BaseUITypes.h"
+#include "game/framework/uisystem/IBaseUIData.h"
 
 #include <memory>
 #include <string_view>

@@ -4,7 +4,7 @@
 // its canvases and registry. Screen operations before the provider exists throw
 // std::logic_error.
 #include "game/framework/installer/IManager.h"
-#include "game/ui/uisystem/IUIProvider.h"
+#include "game/framework/uisystem/IUIProvider.h"
 
 #include <memory>
 #include <string_view>

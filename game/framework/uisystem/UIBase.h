@@ -11,8 +11,8 @@
 // their own presses from the game.
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "game/ui/uisystem/BaseUITypes.h"
-#include "game/ui/uisystem/IBaseUIData.h"
+#include "game/framework/uisystem/BaseUITypes.h"
+#include "game/framework/uisystem/IBaseUIData.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "game/ui/uisystem/UIManager.h"
+#include "game/framework/uisystem/UIManager.h"
 
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/ProviderErrors.h"
 #include "game/framework/installer/SystemLocator.h"
-#include "game/ui/uisystem/UIProviderFactory.h"
+#include "game/framework/uisystem/UIProviderFactory.h"
 
 #include <stdexcept>
 

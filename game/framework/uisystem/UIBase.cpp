@@ -1,4 +1,4 @@
-#include "game/ui/uisystem/UIBase.h"
+#include "game/framework/uisystem/UIBase.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,10 +1,10 @@
-#include "game/ui/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "game/ui/uisystem/UIBase.h"
+#include "game/framework/uisystem/UIBase.h"
 
 #include <algorithm>
 

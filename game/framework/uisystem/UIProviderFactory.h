@@ -1,7 +1,7 @@
 #pragma once
 // Makes UI providers from one prototype per UIProviderEnums value.
 #include "game/framework/installer/ProviderEnums.h"
-#include "game/ui/uisystem/IUIProvider.h"
+#include "game/framework/uisystem/IUIProvider.h"
 
 #include <memory>
 

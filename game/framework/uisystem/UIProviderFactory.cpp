@@ -1,6 +1,6 @@
-#include "game/ui/uisystem/UIProviderFactory.h"
+#include "game/framework/uisystem/UIProviderFactory.h"
 
-#include "game/ui/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
 
 #include <map>
 

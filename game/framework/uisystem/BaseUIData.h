@@ -1,5 +1,5 @@
 #pragma once
 // Screen data that carries nothing.
-#include "game/ui/uisystem/IBaseUIData.h"
+#include "game/framework/uisystem/IBaseUIData.h"
 
 class BaseUIData : public IBaseUIData {};

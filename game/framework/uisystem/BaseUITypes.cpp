@@ -1,4 +1,4 @@
-#include "game/ui/uisystem/BaseUITypes.h"
+#include "game/framework/uisystem/BaseUITypes.h"
 
 std::string BaseUITypesName(BaseUITypes type) {
     switch (type) {

@@ -6,7 +6,7 @@
 //   OnShown():  runs and clears Shown;
 //   OnHidden(): runs and clears Hidden, then deactivates the screen's object.
 #include "engine/scene/GameObject.h"
-#include "game/ui/uisystem/UIBase.h"
+#include "game/framework/uisystem/UIBase.h"
 
 template <BaseUITypes Layer> class LayerBase : public UIBase {
   public:

@@ -6,7 +6,7 @@
 // in its type's busy list (in show order), every hidden one that was shown in its free list.
 // One first-in, first-out queue serves all types: each Hide releases one entry.
 // Everything runs on the main thread; a queued screen is shown inside the Hide that releases it.
-#include "game/ui/uisystem/IUIProvider.h"
+#include "game/framework/uisystem/IUIProvider.h"
 
 #include <deque>
 #include <functional>
