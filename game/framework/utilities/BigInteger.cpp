@@ -1,4 +1,4 @@
-#include "game/store/exchange/BigInteger.h"
+#include "game/framework/utilities/BigInteger.h"
 
 #include <algorithm>
 #include <limits>
