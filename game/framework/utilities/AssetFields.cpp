@@ -1,4 +1,4 @@
-#include "game/gameplay/map/AssetFields.h"
+#include "game/framework/utilities/AssetFields.h"
 
 #include <nlohmann/json.hpp>
 
