@@ -1,9 +1,9 @@
 #include "game/framework/utilities/AssetFields.h"
 
+#include "engine/resources/AssetValues.h"
+
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace AssetFields {
@@ -45,29 +45,31 @@ void RequireArray(const nlohmann::json& value, const std::string& where) {
 
 std::int32_t Int(const nlohmann::json& value, const std::string& where, std::int32_t min, std::int32_t max) {
     const std::string range = " is outside " + std::to_string(min) + " to " + std::to_string(max);
-    if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::max<std::int32_t>(max, 0))) {
-            Refuse(where, Shown(value) + range);
-        }
-    } else if (!value.is_number_integer()) {
+    // A data file writes its whole numbers as such: 30.0 is refused here, though the engine reads it.
+    if (!value.is_number_integer()) {
         Refuse(where, Shown(value) + " is not a whole number");
     }
-    auto n = value.get<std::int64_t>();
+    std::int32_t n = 0;
+    try {
+        n = engine::AssetInt32(value, where);
+    } catch (const engine::AssetValueError&) {
+        Refuse(where, Shown(value) + range);
+    }
     if (n < min || n > max) {
         Refuse(where, Shown(value) + range);
     }
-    return static_cast<std::int32_t>(n);
+    return n;
 }
 
 float Float(const nlohmann::json& value, const std::string& where) {
     if (!value.is_number()) {
         Refuse(where, Shown(value) + " is not a number");
     }
-    double d = value.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 3.0e38) {
+    try {
+        return engine::AssetFloat(value, where);
+    } catch (const engine::AssetValueError&) {
         Refuse(where, Shown(value) + " is not a finite 32-bit number");
     }
-    return static_cast<float>(d);
 }
 
 bool Bool(const nlohmann::json& value, const std::string& where) {

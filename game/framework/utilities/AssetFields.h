@@ -1,7 +1,8 @@
 #pragma once
 // Field readers for the gameplay data assets. Each throws std::invalid_argument with the
 // field's path and what is wrong ("levelList[2].row: 0 is outside 1 to 100"); Resources
-// logs that once with the file name and the load gives nothing.
+// logs that once with the file name and the load gives nothing. The number reads are the
+// engine's checked ones (engine/resources/AssetValues) with the field's path in the message.
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
