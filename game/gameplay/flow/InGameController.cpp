@@ -13,6 +13,7 @@
 #include "game/framework/installer/SystemLocator.h"
 #include "game/framework/installer/WaitForManager.h"
 #include "game/framework/tracking/TrackingService.h"
+#include "game/framework/uisystem/UITweens.h"
 #include "game/gameplay/deck/DeckController.h"
 #include "game/gameplay/grid/GridManager.h"
 #include "game/gameplay/level/LevelEvents.h"
@@ -22,7 +23,6 @@
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
 #include "game/gameplay/stacks/StackController.h"
-#include "game/ui/screens/MainMenuPanel.h"
 #include "game/ui/tutorial/FirsTouch.h"
 #include "game/ui/tutorial/TutorialEvents.h"
 #include "game/ui/tutorial/TutorialManager.h"
@@ -211,8 +211,8 @@ engine::Task<void> InGameController::TutorialCheck() {
     co_await engine::Delay(TutorialCheckMs);
     // The hand's place is taken from the camera: let the start move reach its end first
     // (it may end in this very frame, after the tasks have run).
-    if (engine::Tweens::IsTweening(MainMenuPanel::StartTweenId)) {
-        co_await engine::WaitUntil([] { return !engine::Tweens::IsTweening(MainMenuPanel::StartTweenId); });
+    if (engine::Tweens::IsTweening(UITweens::MainMenuStart)) {
+        co_await engine::WaitUntil([] { return !engine::Tweens::IsTweening(UITweens::MainMenuStart); });
     }
     SystemLocator& locator = Locator();
     if (locator.LevelManager()->CurrentLevelIndex() == 1 &&

@@ -12,6 +12,7 @@
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/SystemLocator.h"
 #include "game/framework/uisystem/UIManager.h"
+#include "game/framework/uisystem/UITweens.h"
 #include "game/framework/uisystem/UITypes.h"
 #include "game/gameplay/level/LevelManager.h"
 
@@ -69,7 +70,7 @@ void MainMenuPanel::StartGame() {
     for (std::size_t i = 1; i < together.size(); ++i) {
         sequence.Join(together[i]);
     }
-    sequence.SetId(std::string(StartTweenId));
+    sequence.SetId(std::string(UITweens::MainMenuStart));
     sequence.OnComplete(
         [] { GameInstaller::Instance()->SystemLocator().UIManager()->Hide(UITypes::MainMenuPanel); });
 }

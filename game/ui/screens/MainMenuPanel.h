@@ -6,8 +6,6 @@
 // that ends. The widgets are set by the template.
 #include "game/framework/uisystem/LayerBases.h"
 
-#include <string_view>
-
 namespace engine {
 class Button;
 class Image;
@@ -16,9 +14,6 @@ class Text;
 
 class MainMenuPanel : public PanelBase {
   public:
-    // The id of the start move (camera, button, backgrounds), while it runs.
-    static constexpr std::string_view StartTweenId = "MainMenuStart";
-
     void OnShown() override;
     void OnHidden() override;
     void StartGame();
