@@ -1,7 +1,5 @@
 #include "game/framework/data/GameData.h"
 
-#include "game/framework/data/GameDataJson.h"
-
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -132,7 +130,7 @@ void GameData::SetData(const nlohmann::ordered_map<std::string, std::string>& da
         if (found == GameDataBiMap().ValueMap().end() || !GetData(found->second).value) {
             return;
         }
-        GameDataJson::ReplacePart(*this, found->second, nlohmann::ordered_json::parse(text));
+        ReplaceJsonPart(*this, found->second, nlohmann::ordered_json::parse(text));
         if (markDirty) {
             MarkDirty(found->second);
         }

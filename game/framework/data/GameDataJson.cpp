@@ -609,3 +609,7 @@ std::string WriteJsonText(const GameData& data) {
 void from_json(const nlohmann::ordered_json& json, GameData& data) {
     GameDataJson::Read(json, data);
 }
+
+void ReplaceJsonPart(GameData& data, GameDataType part, const nlohmann::ordered_json& json) {
+    GameDataJson::ReplacePart(data, part, json);
+}
