@@ -1,7 +1,6 @@
-#include "game/framework/utilities/EnumValue.h"
-
 #include "game/framework/utilities/EnumTraits.h"
 
+// Defined with the descriptions it reads, so that EnumValue.h needs nothing of them.
 std::string EnumValue::Name() const {
     for (const EnumMemberInfo& m : _type->members) {
         if (m.value == _value) {
