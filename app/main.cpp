@@ -4,6 +4,7 @@
 // normal windowed run follows the real clock. A build with SDL makes two programs from
 // this file: stackserve links no SDL and hands a run with a window over to
 // stackserve-window beside it, so that a headless start loads no SDL library.
+#include "app/CommandLine.h"
 #include "content/MainScene.h"
 #include "content/script/InputScript.h"
 #include "content/script/ScriptPlayer.h"
@@ -12,20 +13,16 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
 #include "engine/app/Application.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <limits>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <sys/stat.h>
 #if defined(STACKSERVE_WINDOW_PROGRAM)
 #include <climits>
@@ -34,105 +31,41 @@
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    std::optional<int> frames;
-    std::string dataDir;
-    std::string screenshot;
-    std::string scriptFile;
+// The options with the script they name, read and checked.
+struct Run {
+    app::Options options;
     std::optional<content::script::ScriptPlayer> script;
 };
 
 constexpr float FixedStep = 1.0f / 60.0f;
 
-void Usage() {
-    std::fprintf(stderr, "usage: stackserve [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] "
-                         "[--script FILE]\n");
-}
-
-// Reads and checks the script; false (after saying why) when it cannot be used.
-bool LoadScript(Options& o) {
-    std::ifstream in(o.scriptFile, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "stackserve: cannot read the script %s\n", o.scriptFile.c_str());
+// Reads and checks the script; false (after saying why) when it cannot be used. Only a
+// regular file is read (a pipe or a device could block or never end), and at most 16 MB.
+bool LoadScript(Run& run) {
+    const std::string& file = run.options.scriptFile;
+    engine::FileRead read = engine::ReadRegularFile(file);
+    if (!read.ok()) {
+        std::fprintf(stderr, "stackserve: cannot read the script %s: %s\n", file.c_str(),
+                     read.Reason(engine::MaxInputFileBytes).c_str());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    content::script::ParsedScript parsed = content::script::ParseScript(text.str());
+    content::script::ParsedScript parsed = content::script::ParseScript(read.text);
     if (parsed.error) {
-        std::fprintf(stderr, "stackserve: %s: %s\n", o.scriptFile.c_str(), parsed.error->Text().c_str());
+        std::fprintf(stderr, "stackserve: %s: %s\n", file.c_str(), parsed.error->Text().c_str());
         return false;
     }
-    o.script.emplace(std::move(parsed.actions));
+    run.script.emplace(std::move(parsed.actions));
     return true;
 }
 
 // 1 when the script stopped on an action it could not carry out.
-int ScriptFailed(const Options& o) {
-    if (o.script && o.script->error()) {
-        std::fprintf(stderr, "stackserve: %s: %s\n", o.scriptFile.c_str(), o.script->error()->Text().c_str());
+int ScriptFailed(const Run& run) {
+    if (run.script && run.script->error()) {
+        std::fprintf(stderr, "stackserve: %s: %s\n", run.options.scriptFile.c_str(),
+                     run.script->error()->Text().c_str());
         return 1;
     }
     return 0;
-}
-
-// False, with the reason printed, when the arguments cannot be used.
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "stackserve: %s needs a value\n", argv[i]);
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--frames") {
-            if (!value(v)) {
-                return false;
-            }
-            int n = 0;
-            auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (v.empty() || error != std::errc() || end != v.data() + v.size() || n < 0) {
-                std::fprintf(stderr, "stackserve: --frames needs a whole number from 0 to %d, not \"%s\"\n",
-                             std::numeric_limits<int>::max(), v.c_str());
-                return false;
-            }
-            o.frames = n;
-        } else if (a == "--data-dir") {
-            if (!value(v)) {
-                return false;
-            }
-            if (v.empty()) {
-                std::fprintf(stderr, "stackserve: --data-dir needs a directory, not an empty text\n");
-                return false;
-            }
-            o.dataDir = v;
-        } else if (a == "--screenshot") {
-            if (!value(v)) {
-                return false;
-            }
-            o.screenshot = v;
-        } else if (a == "--script") {
-            if (!value(v)) {
-                return false;
-            }
-            if (v.empty()) {
-                std::fprintf(stderr, "stackserve: --script needs a file, not an empty text\n");
-                return false;
-            }
-            o.scriptFile = v;
-        } else {
-            std::fprintf(stderr, "stackserve: unknown argument \"%s\"\n", argv[i]);
-            return false;
-        }
-    }
-    return true;
 }
 
 // A data directory that exists must be a directory; a missing one is made at the first save.
@@ -153,22 +86,24 @@ bool CheckDataDirectory(const std::string& dir) {
 }
 
 // Runs --frames frames (600 by default), or with a script and no count until it ends.
-int RunHeadless(Options& o) {
+int RunHeadless(Run& run) {
+    const app::Options& o = run.options;
     engine::ManualClock clock;
-    engine::HeadlessBackend backend(clock, FixedStep);
+    engine::HeadlessBackend backend(clock, FixedStep,
+                                    {static_cast<float>(o.width), static_cast<float>(o.height)});
     engine::Application app(&clock);
     app.SetBackend(&backend);
     content::BuildMainScene();
-    const bool untilScriptEnds = o.script && !o.frames;
+    const bool untilScriptEnds = run.script && !o.frames;
     const int frames = o.frames.value_or(600);
-    for (int i = 0; (untilScriptEnds ? !o.script->Finished() : i < frames) && !app.QuitRequested(); ++i) {
+    for (int i = 0; (untilScriptEnds ? !run.script->Finished() : i < frames) && !app.QuitRequested(); ++i) {
         const float dt = backend.NextFrameDelta();
-        if (o.script) {
-            o.script->BeforeFrame(dt);
+        if (run.script) {
+            run.script->BeforeFrame(dt);
         }
         app.Tick(dt);
     }
-    return ScriptFailed(o);
+    return ScriptFailed(run);
 }
 
 #if STACKSERVE_HAS_SDL
@@ -177,12 +112,16 @@ int RunHeadless(Options& o) {
 // script and no count, the run ends with the script when a screenshot is asked for, and
 // otherwise stays open. --frames and --script step fixed frames; otherwise the real clock
 // runs and the backend paces the frames.
-int RunWindow(Options& o) {
-    const bool fixed = o.frames || o.script;
+int RunWindow(Run& run) {
+    const app::Options& o = run.options;
+    const bool fixed = o.frames || run.script;
     engine::RealClock realClock;
     engine::ManualClock manualClock;
     engine::Clock& clock = fixed ? static_cast<engine::Clock&>(manualClock) : realClock;
-    engine::SdlBackend backend(clock);
+    engine::SdlOptions window;
+    window.width = o.width;
+    window.height = o.height;
+    engine::SdlBackend backend(clock, window);
     if (!backend.ok()) {
         std::fprintf(stderr, "stackserve: %s\n", backend.error().c_str());
         return 1;
@@ -191,10 +130,10 @@ int RunWindow(Options& o) {
     app.SetBackend(&backend);
     content::BuildMainScene();
     std::optional<int> frames = o.frames;
-    if (!frames && !o.script && !o.screenshot.empty()) {
+    if (!frames && !run.script && !o.screenshot.empty()) {
         frames = 1;
     }
-    const bool endWithScript = o.script && !frames && !o.screenshot.empty();
+    const bool endWithScript = run.script && !frames && !o.screenshot.empty();
     for (int i = 0; (!frames || i < *frames) && !app.QuitRequested(); ++i) {
         float dt = FixedStep;
         if (fixed) {
@@ -202,13 +141,13 @@ int RunWindow(Options& o) {
         } else {
             dt = backend.NextFrameDelta();
         }
-        if (o.script) {
-            o.script->BeforeFrame(dt);
-            if (o.script->error()) {
+        if (run.script) {
+            run.script->BeforeFrame(dt);
+            if (run.script->error()) {
                 break;
             }
         }
-        const bool last = (frames && i + 1 == *frames) || (endWithScript && o.script->Finished());
+        const bool last = (frames && i + 1 == *frames) || (endWithScript && run.script->Finished());
         if (!o.screenshot.empty() && last) {
             backend.RequestScreenshot(o.screenshot);
         }
@@ -217,7 +156,7 @@ int RunWindow(Options& o) {
             break;
         }
     }
-    if (int failed = ScriptFailed(o)) {
+    if (int failed = ScriptFailed(run)) {
         return failed;
     }
     if (!o.screenshot.empty() && !backend.screenshotWritten()) {
@@ -251,18 +190,24 @@ int RunWindowProgram(char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!Parse(argc, argv, options)) {
-        Usage();
+    app::ParsedArguments parsed = app::ParseArguments(argc, argv);
+    if (parsed.error) {
+        std::fprintf(stderr, "stackserve: %s\n%s", parsed.error->c_str(), app::UsageText().c_str());
         return 2;
     }
+    if (parsed.options.help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    Run run{std::move(parsed.options), std::nullopt};
+    const app::Options& options = run.options;
     if (!options.dataDir.empty()) {
         if (!CheckDataDirectory(options.dataDir)) {
             return 2;
         }
         engine::PlayerPrefs::SetDirectory(options.dataDir);
     }
-    if (!options.scriptFile.empty() && !LoadScript(options)) {
+    if (!options.scriptFile.empty() && !LoadScript(run)) {
         return 2;
     }
     if (options.headless) {
@@ -270,10 +215,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "stackserve: --screenshot needs the window, not --headless\n");
             return 2;
         }
-        return RunHeadless(options);
+        return RunHeadless(run);
     }
 #if STACKSERVE_HAS_SDL
-    return RunWindow(options);
+    return RunWindow(run);
 #elif defined(STACKSERVE_WINDOW_PROGRAM)
     return RunWindowProgram(argv);
 #else
@@ -281,6 +226,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stackserve: --screenshot needs the window, and this build has no SDL\n");
         return 2;
     }
-    return RunHeadless(options);
+    return RunHeadless(run);
 #endif
 }

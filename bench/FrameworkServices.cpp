@@ -1,5 +1,6 @@
 // Hot paths of the framework services: a pool round trip of the shipped banknote template
-// against instantiating the same template, and the start of a keyed timed callback.
+// against instantiating the same template and against a plain free-list pool of the same
+// copies (bench/peers/FreeListPool.h), and the start of a keyed timed callback.
 #include "content/Templates.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -8,10 +9,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "game/framework/installer/GameInstaller.h"
+#include "game/framework/pool/BasicPoolProvider.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/routines/CoroutineController.h"
 #include "game/gameplay/stacks/MoneyController.h"
 
+#include "bench/peers/FreeListPool.h"
 #include "bench/support/BenchGame.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,6 +90,46 @@ void BM_PoolRoundTripVsInstantiate(benchmark::State& state) {
     state.counters["ratio_vs_instantiate"] = instantiateNs > 0.0 ? poolNs / instantiateNs : 0.0;
 }
 BENCHMARK(BM_PoolRoundTripVsInstantiate)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Both timed in turns in one run; the peer pool holds copies of the same template. Each
+// pool has as many banknotes in use as the largest shipped level, as during play.
+void BM_PoolRoundTripVsFreeList(benchmark::State& state) {
+    PoolGame game;
+    PoolManager& pool = game.Pool();
+    FreeListPool peer(content::MoneyPrefab, &engine::GameObject::Create("PeerPool")->transform());
+    // As many free copies as the game's pool starts with, handed out first in, first out.
+    const auto* provider = dynamic_cast<BasicPoolProvider*>(pool.PoolProvider());
+    std::vector<engine::GameObject*> made;
+    for (size_t i = 0; i < provider->FreeObjects("Money")->size(); ++i) {
+        made.push_back(peer.Take(kPlace, {}, nullptr));
+    }
+    for (engine::GameObject* item : made) {
+        peer.Give(item);
+    }
+    constexpr int kInUse = 240;
+    for (int i = 0; i < kInUse; ++i) {
+        pool.Instantiate<MoneyController>("Money", kPlace);
+        peer.Take(kPlace, {}, nullptr);
+    }
+    constexpr int64_t kCalls = 20000;
+    double poolNs = 0.0;
+    double peerNs = 0.0;
+    for (auto _ : state) {
+        poolNs += NanosPerCall([&] { PoolRoundTrip(pool); }, kCalls);
+        peerNs += NanosPerCall(
+            [&] {
+                engine::GameObject* money = peer.Take(kPlace, {}, nullptr);
+                benchmark::DoNotOptimize(money->GetComponent<MoneyController>());
+                peer.Give(money);
+            },
+            kCalls);
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["pool_round_trip_ns"] = poolNs / rounds;
+    state.counters["free_list_ns"] = peerNs / rounds;
+    state.counters["ratio_vs_free_list"] = peerNs > 0.0 ? poolNs / peerNs : 0.0;
+}
+BENCHMARK(BM_PoolRoundTripVsFreeList)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Starting a timed callback under a generated key; the started routines are stopped in
 // batches outside the timing so the table does not grow without bound.

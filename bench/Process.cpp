@@ -3,9 +3,11 @@
 //    line "All Managers are ready!", against a minimal C++ program printing one line with
 //    iostream (goal: within 4 times);
 //  - peak memory (maximum resident set) of the headless game over 600 frames (goal 16 MB),
-//    and of the windowed game over 60 frames against a minimal SDL2 program with the same
-//    window, renderer, audio device and font (goal: within 1.1 times). The windowed runs
-//    use the offscreen video and dummy audio drivers unless others are set.
+//    and of the windowed game (60 frames of the intro, and level 1 played to its win)
+//    against a plain SDL2 program with the same window, renderer, audio device and font that
+//    draws about as much for as many frames (goal: within 1.1 times). The windowed runs use
+//    the offscreen video and dummy audio drivers unless others are set; there both take the
+//    software renderer without framebuffer acceleration.
 #include <benchmark/benchmark.h>
 
 #include <cerrno>
@@ -153,15 +155,51 @@ void BM_PeakMemoryHeadless(benchmark::State& state) {
 BENCHMARK(BM_PeakMemoryHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 #if defined(PEER_SDL)
+// Level 1 from the start press to its won level-end screen, by the tutorial's and the
+// level's winning presses.
+constexpr const char* kLevelOneScript = R"(wait 3100
+button Start Level 1
+wait 1300
+cell 3 4
+wait 600
+cell 4 5
+wait 600
+cell 3 6
+wait 2500
+cell 1 1
+wait 1500
+cell 1 2
+wait 1500
+cell 1 3
+)";
+
+// 60 frames of the intro, or level 1 played to its win and its level-end screen for a while
+// (1 200 frames); the peer draws as many frames.
 void BM_PeakMemoryWindow(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const bool level = state.range(0) != 0;
+    const std::string frames = level ? "1200" : "60";
+    const std::string script = DataDir() + "-level1.txt";
+    if (level) {
+        FILE* f = std::fopen(script.c_str(), "w");
+        if (!f || std::fputs(kLevelOneScript, f) < 0 || std::fclose(f) != 0) {
+            state.SkipWithError("cannot write the script");
+            return;
+        }
+    }
     double game = 0.0;
     double peer = 0.0;
     for (auto _ : state) {
-        Run g = Start({STACKSERVE_BINARY, "--frames", "60", "--data-dir", DataDir()}, kReadyLine);
+        // Each run from a fresh start, so level 1 and its tutorial come every time.
+        std::filesystem::remove_all(DataDir());
+        std::vector<std::string> args = {STACKSERVE_BINARY, "--frames", frames, "--data-dir", DataDir()};
+        if (level) {
+            args.insert(args.end(), {"--script", script});
+        }
+        Run g = Start(args, kReadyLine);
         Check(state, g, "the windowed game did not reach the all-ready line");
-        Run p = Start({PEER_SDL, "60"}, "");
+        Run p = Start({PEER_SDL, frames}, "");
         if (!WIFEXITED(p.status) || WEXITSTATUS(p.status) != 0) {
             state.SkipWithError("the SDL peer failed");
         }
@@ -169,11 +207,18 @@ void BM_PeakMemoryWindow(benchmark::State& state) {
         peer = std::max(peer, p.peakBytes);
         state.SetIterationTime(g.secondsToLine);
     }
+    std::filesystem::remove(script);
     state.counters["game_peak_MB"] = game / kMB;
     state.counters["sdl_peer_peak_MB"] = peer / kMB;
     state.counters["ratio_vs_sdl_peer"] = peer > 0.0 ? game / peer : 0.0;
 }
-BENCHMARK(BM_PeakMemoryWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PeakMemoryWindow)
+    ->ArgName("level1")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 #endif
 
 } // namespace

@@ -1,40 +1,25 @@
-// Frame cost of the SDL backend's drawing with the software renderer in a hidden 540 x 960
-// window (offscreen driver when none is set): 2 000 boxes and 100 UI elements (goal under
-// 8 ms for the full frame), and the real game scene in a level (goal under 4 ms): the
-// shipped start-up with every manager and the in-game screens, level 1's board, deck and
-// customers, with money on its way after the first presses.
-#include "content/CustomerQueue.h"
-#include "content/DeckBuilder.h"
-#include "content/MainScene.h"
+// Frame cost of the SDL backend's drawing with the software renderer in a hidden window
+// (offscreen driver when none is set): 2 000 boxes and 100 UI elements at 540 x 960 (goal
+// under 8 ms for the full frame), and the shipped game played through the touch layer:
+// level 1 in play, and every screen over a playthrough at 540 x 960 and 1080 x 1920.
 #include "engine/app/Application.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Clock.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/installer/GameInstaller.h"
-#include "game/gameplay/deck/DeckController.h"
-#include "game/gameplay/grid/GridHelper.h"
-#include "game/gameplay/grid/GridManager.h"
-#include "game/gameplay/map/GridMapContainer.h"
-#include "game/gameplay/nodes/BasicNode.h"
-#include "game/gameplay/orders/OrderTracker.h"
+
+#include "bench/support/PlayedGame.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -122,77 +107,28 @@ SdlOptions HiddenSoftwareWindow() {
     return options;
 }
 
-// Level 1 as the game flow shows it: the board, orders and piles on the shipped start-up,
-// the deck and the customer queue, and the board camera. Once the flow starts levels
-// itself, this can press its start button instead.
-void LoadLevel(Application& app, ManualClock& clock, int level) {
-    auto step = [&] {
-        clock.Advance(1000.0 / 60.0);
-        app.Tick(1.0f / 60.0f);
-    };
-    for (int i = 0;
-         i < 600 && !GameInstaller::Instance()->ManagerDictionary.ContainsKey(ManagerEnums::GridManager);
-         ++i) {
-        step();
-    }
-    GridManager& grid = *GameInstaller::Instance()->SystemLocator().GridManager();
-    DeckController* deck = content::BuildDeck(true);
-    content::BuildCustomerQueue();
-    grid.InitializeMap(level);
-    const Map* map = grid.GetMapData(level);
-    OrderTracker::SetOrders(map->orders);
-    for (const CharacterColorCoordinates& pile : map->characterColorCoordinates) {
-        auto* node = dynamic_cast<BasicNode*>(
-            GridHelper::GetNode(static_cast<int>(pile.coordinates.x), static_cast<int>(pile.coordinates.y)));
-        if (node) {
-            node->CreateStack(pile.banknoteStackDataList);
-        }
-    }
-    if (GameObject* cam = Scene::Active()->Find("Main Camera")) {
-        cam->transform().SetPosition({0, 100, -82});
-        cam->transform().SetRotation(
-            Quaternion::LookRotation(Vector3{0, 0, -6} - cam->transform().position()));
-        cam->GetComponent<Camera>()->fieldOfView = 22;
-    }
-    for (int i = 0; i < 600 && !OrderTracker::IsBusReady(); ++i) {
-        step();
-    }
-    // The level's first two winning presses, a few frames in: money in the air and on its
-    // way into the customer.
-    std::ifstream file(std::string(STACKSERVE_ASSET_DIR) + "/../tests/data/winning_taps.json");
-    const nlohmann::json taps = nlohmann::json::parse(file, nullptr, false);
-    if (taps.is_object() && taps.contains(std::to_string(level))) {
-        const auto& list = taps.at(std::to_string(level));
-        for (size_t i = 0; i < list.size() && i < 2; ++i) {
-            auto* node = dynamic_cast<BasicNode*>(
-                GridHelper::GetNode(list[i].at(0).get<int>(), list[i].at(1).get<int>()));
-            if (node) {
-                node->TrySendStack(*deck);
-            }
-        }
-    }
-    for (int i = 0; i < 6; ++i) {
-        step();
-    }
-}
-
+// Level 1 as a player reaches it through the touch layer: the shipped game from its start,
+// the intro and the menu, the start press, the tutorial's three guided presses and the
+// next one, a few frames in: money in the air and on its way into the customer.
 void SdlGameSceneInLevel(benchmark::State& state) {
-    Log::SetConsoleEnabled(false);
-    const std::filesystem::path savedPrefs = PlayerPrefs::Directory();
-    char pattern[] = "/tmp/stackserve-bench-sdl-XXXXXX";
-    const std::filesystem::path prefs = mkdtemp(pattern);
-    PlayerPrefs::SetDirectory(prefs);
-    {
-        ManualClock clock;
-        SdlBackend backend(clock, HiddenSoftwareWindow());
+    try {
+        PlayedGame game("sdl-level");
+        SdlBackend backend(game.clock(), HiddenSoftwareWindow());
         if (!backend.ok()) {
             state.SkipWithError(backend.error().c_str());
             return;
         }
-        Application app(&clock);
-        app.SetBackend(&backend);
-        content::BuildMainScene();
-        LoadLevel(app, clock, 1);
+        game.Launch(backend);
+        game.StartFromMenu();
+        game.tutorialFrames = 0;
+        for (int press = 0; press < 4; ++press) {
+            game.PlayPresses(1, press, press + 1);
+        }
+        game.Steps(6);
+        if (game.Current() != PlayedGame::Screen::Play) {
+            state.SkipWithError("level 1 is not in play");
+            return;
+        }
         if (const char* shot = std::getenv("STACKSERVE_BENCH_SHOT")) {
             backend.DrawFrame();
             backend.SaveScreenshot(shot);
@@ -201,12 +137,90 @@ void SdlGameSceneInLevel(benchmark::State& state) {
             backend.DrawFrame();
             backend.Present();
         }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
     }
-    PlayerPrefs::SetDirectory(savedPrefs);
-    std::filesystem::remove_all(prefs);
-    Log::SetConsoleEnabled(true);
 }
 BENCHMARK(SdlGameSceneInLevel)->Unit(benchmark::kMillisecond);
+
+// Every frame drawn over a scripted playthrough, with a player's pauses: the intro, the menu
+// (1.5 s), level 1 with its tutorial (half a second a step), levels 2 and 3, a visit to the
+// store at the start of level 2 (4 s), each level-end screen (2 s after its button shows),
+// timed from the start of the drawing to the end of the present and
+// told apart by the screen on top. Reported per screen at the 50th and 99th percentile
+// (goal: the 99th under 4 ms at 540 x 960 and under 8 ms at 1080 x 1920). With
+// STACKSERVE_BENCH_SHOTS set to a folder, the 40th frame of each screen is saved there.
+void SdlEveryScreenOverAPlaythrough(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    SdlOptions options = HiddenSoftwareWindow();
+    options.width = width;
+    options.height = width * 16 / 9;
+    std::vector<double> samples[PlayedGame::ScreenCount];
+    for (auto _ : state) {
+        try {
+            PlayedGame game("sdl-playthrough");
+            SdlBackend backend(game.clock(), options);
+            if (!backend.ok()) {
+                state.SkipWithError(backend.error().c_str());
+                return;
+            }
+            const char* shots = std::getenv("STACKSERVE_BENCH_SHOTS");
+            int seen[PlayedGame::ScreenCount] = {};
+            game.onFrame = [&](PlayedGame::Screen screen) {
+                const int s = static_cast<int>(screen);
+                samples[s].push_back(game.lastDrawMs);
+                if (shots && ++seen[s] == 40) {
+                    backend.SaveScreenshot(std::string(shots) + "/" + std::to_string(width) + "-" +
+                                           PlayedGame::Name(screen) + ".png");
+                }
+            };
+            game.menuFrames = 90;
+            game.Launch(backend);
+            game.StartFromMenu();
+            for (int level = 1; level <= 3; ++level) {
+                if (level == 2) {
+                    game.Steps(90);
+                    game.OpenStore();
+                    game.Steps(240);
+                    game.TapButton("X");
+                }
+                game.PlayLevel(level);
+                game.Steps(120);
+                game.Continue();
+            }
+            game.Steps(30);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+    double worst = 0;
+    for (int s = 0; s < PlayedGame::ScreenCount; ++s) {
+        std::vector<double>& v = samples[s];
+        if (v.empty()) {
+            continue;
+        }
+        std::sort(v.begin(), v.end());
+        auto at = [&](double q) {
+            return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+        };
+        const std::string name = PlayedGame::Name(static_cast<PlayedGame::Screen>(s));
+        state.counters[name + "_p50_ms"] = at(0.5);
+        state.counters[name + "_p99_ms"] = at(0.99);
+        state.counters[name + "_frames"] = static_cast<double>(v.size());
+        if (s != static_cast<int>(PlayedGame::Screen::Other)) {
+            worst = std::max(worst, at(0.99));
+        }
+    }
+    state.counters["worst_p99_ms"] = worst;
+    state.counters["goal_ms"] = width >= 1080 ? 8 : 4;
+}
+BENCHMARK(SdlEveryScreenOverAPlaythrough)
+    ->ArgName("width")
+    ->Arg(540)
+    ->Arg(1080)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // Update cost per active tween: 10 000 eased float tweens, ours beside tweeny doing the
 // same out-quad interpolation and handing each step's value to a callback, and beside a
 // plain loop that evaluates the same ease and calls the same std::function setter (goal:
-// within 2 times that loop).
+// within 1.5 times that loop).
 #include "engine/tween/Tweens.h"
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"

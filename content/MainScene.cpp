@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "content/CameraFraming.h"
 #include "content/CustomerQueue.h"
 #include "content/DeckBuilder.h"
 #include "content/Shapes.h"
@@ -61,6 +62,8 @@ void BuildMainScene() {
     cameraObject->transform().SetPosition(CameraAtMenu);
     cameraObject->transform().SetRotation(engine::Quaternion::LookRotation(CameraLookAt - CameraInPlay));
     cameraObject->AddComponent<engine::Camera>()->fieldOfView = CameraFieldOfView;
+    // Turns it and sets its view for the window's shape, before the first frame is drawn.
+    cameraObject->AddComponent<CameraFraming>();
 
     // Created before every game controller: they reach the managers through it.
     // A missing or damaged configuration is logged by Resources; start-up then runs with

@@ -11,8 +11,8 @@ namespace content {
 inline constexpr engine::Vector3 CameraInPlay{0, 100, -82};
 inline constexpr engine::Vector3 CameraAtMenu{0, 130, -103.9f};
 inline constexpr engine::Vector3 CameraLookAt{0, 0, -8.5f};
-// Narrow enough for the board and deck to read, wide enough for the customer after the
-// front one to show at the left edge.
+// The view before the first frame; CameraFraming then sets the look and the field of view
+// for the window's shape.
 inline constexpr float CameraFieldOfView = 15.0f;
 
 void BuildMainScene();

@@ -27,24 +27,22 @@ using engine::Ease;
 // A note is 1.2 x 0.15 x 0.6 and stands on its local origin; a stack steps 0.2 a note.
 constexpr engine::Vector3 NoteSize{1.2f, 0.15f, 0.6f};
 
-struct NoteMeshes {
-    std::shared_ptr<const engine::Mesh> body, band, emblem;
-};
-
-// Built once: every banknote of a colour shares them.
-const NoteMeshes& MeshesOf(StackColor color) {
-    static std::map<StackColor, NoteMeshes> meshes;
+// Built once: every banknote of a colour shares it. One mesh of three parts, each in its
+// own colour, so a note's colour child needs one renderer.
+const std::shared_ptr<const engine::Mesh>& MeshOf(StackColor color) {
+    static std::map<StackColor, std::shared_ptr<const engine::Mesh>> meshes;
     auto it = meshes.find(color);
     if (it == meshes.end()) {
         const engine::Color main = palette::Of(color);
         const engine::Color light = palette::Lighter(main);
         const float h = NoteSize.y;
-        NoteMeshes m;
-        m.body = BoxMesh(NoteSize, {0, h / 2, 0}, main);
+        auto note = std::make_shared<engine::Mesh>();
+        note->name = "Banknote";
+        note->Append(*BoxMesh(NoteSize, {0, h / 2, 0}, main));
         // A lighter band round the edge, so the notes of a stack read one by one.
-        m.band = BoxMesh({NoteSize.x + 0.02f, h * 0.35f, NoteSize.z + 0.02f}, {0, h / 2, 0}, light);
-        m.emblem = BoxMesh({0.46f, 0.012f, 0.3f}, {0, h + 0.006f, 0}, light);
-        it = meshes.emplace(color, std::move(m)).first;
+        note->Append(*BoxMesh({NoteSize.x + 0.02f, h * 0.35f, NoteSize.z + 0.02f}, {0, h / 2, 0}, light));
+        note->Append(*BoxMesh({0.46f, 0.012f, 0.3f}, {0, h + 0.006f, 0}, light));
+        it = meshes.emplace(color, std::move(note)).first;
     }
     return it->second;
 }
@@ -78,10 +76,7 @@ void BuildMoney(engine::GameObject& root) {
         engine::GameObject* child = engine::GameObject::Create(StackColorName(color), &root.transform());
         // Hidden until Initialize picks the colour.
         child->SetActive(false);
-        const NoteMeshes& meshes = MeshesOf(color);
-        child->AddComponent<engine::MeshRenderer>(meshes.body);
-        child->AddComponent<engine::MeshRenderer>(meshes.band);
-        child->AddComponent<engine::MeshRenderer>(meshes.emblem);
+        child->AddComponent<engine::MeshRenderer>(MeshOf(color));
         child->AddComponent<engine::Animator>()->SetController(NoteAnimations());
         list.push_back({color, child});
     }

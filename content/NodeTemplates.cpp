@@ -26,10 +26,12 @@ void BuildBasicCell(engine::GameObject& root) {
     // Off until a pile stands on the node: a cell without money shows bare floor.
     shadow->SetActive(false);
     node->shadow = shadow;
-    // Over the pile's footprint; the pile sets its height from its banknote count.
+    // The board sizes its footprint to the cell and the pile sets its height from its
+    // banknote count; off until a pile stands on the node, like the shadow.
     auto* collider = root.AddComponent<engine::BoxCollider>();
     collider->size = {1.2f, 0.0f, 1.0f};
     collider->center = {0, 0, 0};
+    collider->SetEnabled(false);
 }
 
 void BuildBoxItem(engine::GameObject& root) {

@@ -1,5 +1,6 @@
 // The composition root for the installer's store lists: reads each entry's type and makes
 // the configuration asset its class name gives.
+#include "engine/core/JsonLimits.h"
 #include "game/framework/installer/GameInstallerConfig.h"
 #include "game/framework/utilities/EnumReads.h"
 #include "game/store/givers/BasicCurrencyGiver.h"
@@ -23,7 +24,8 @@ namespace {
 
 template <DescribedEnum E> E ReadType(const nlohmann::json& value, const std::string& what) {
     if (!value.is_string() && !value.is_number()) {
-        throw std::invalid_argument(what + ": " + value.dump() + " is not a member name or number");
+        throw std::invalid_argument(what + ": " + engine::ShownJson(value) +
+                                    " is not a member name or number");
     }
     return ReadEnumMember<E>(value, what);
 }
@@ -42,7 +44,7 @@ std::shared_ptr<Base> MakeAsset(const nlohmann::json& value,
         throw std::invalid_argument(what + ": no configuration asset named \"" + value.get<std::string>() +
                                     "\"");
     }
-    throw std::invalid_argument(what + ": " + value.dump() + " is not an asset name");
+    throw std::invalid_argument(what + ": " + engine::ShownJson(value) + " is not an asset name");
 }
 
 // Calls read(entry, index) for every entry of an array of objects with exactly the two fields.

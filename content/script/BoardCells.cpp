@@ -1,5 +1,6 @@
 #include "content/script/BoardCells.h"
 
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -11,13 +12,18 @@ namespace content::script {
 
 namespace {
 
-// The screen point of a local point of the node, when a press there would hit the node's
-// own collider (no taller pile in front hides it).
+bool OnScreen(engine::Vector3 screen) {
+    const engine::Vector2 size = engine::Screen::size();
+    return screen.z > 0 && screen.x >= 0 && screen.y >= 0 && screen.x < size.x && screen.y < size.y;
+}
+
+// The screen point of a local point of the node, when it is on screen and a press there would
+// hit the node's own collider (no taller pile in front hides it).
 std::optional<engine::Vector2> VisiblePoint(const engine::Camera& camera, BasicNode& node,
                                             const engine::BoxCollider& collider, engine::Vector3 local) {
     const engine::Vector3 screen = camera.WorldToScreenPoint(node.transform().TransformPoint(local));
     engine::RaycastHit hit;
-    if (screen.z > 0 && engine::Physics::Raycast(camera.ScreenPointToRay({screen.x, screen.y, 0}), hit) &&
+    if (OnScreen(screen) && engine::Physics::Raycast(camera.ScreenPointToRay({screen.x, screen.y, 0}), hit) &&
         hit.collider == &collider) {
         return engine::Vector2{screen.x, screen.y};
     }
@@ -50,10 +56,10 @@ std::optional<engine::Vector2> CellScreenPoint(int row, int column) {
         }
         const engine::Vector3 top =
             camera->WorldToScreenPoint(node->transform().TransformPoint({c.x, c.y + half.y * 0.8f, c.z}));
-        return engine::Vector2{top.x, top.y};
+        return OnScreen(top) ? std::optional(engine::Vector2{top.x, top.y}) : std::nullopt;
     }
     const engine::Vector3 screen = camera->WorldToScreenPoint(node->transform().position());
-    return engine::Vector2{screen.x, screen.y};
+    return OnScreen(screen) ? std::optional(engine::Vector2{screen.x, screen.y}) : std::nullopt;
 }
 
 } // namespace content::script

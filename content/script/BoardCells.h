@@ -1,6 +1,7 @@
 #pragma once
 // Where the main camera sees a board cell (row, column) of the current level, in screen
-// pixels; nothing when there is no board, no such cell or no main camera.
+// pixels; nothing when there is no board, no such cell, no main camera, or no point of the
+// cell (or of its pile) on screen.
 #include "engine/math/Vector2.h"
 
 #include <optional>

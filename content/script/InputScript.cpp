@@ -106,7 +106,7 @@ ParsedScript ParseScript(std::string_view text) {
             }
             auto ms = WholeNumber(words[1], MaxWaitMs);
             if (!ms) {
-                return fail("\"" + std::string(words[1]) +
+                return fail(std::string("\"").append(words[1]) +
                             "\" is not a whole number of milliseconds from 0 to " +
                             std::to_string(MaxWaitMs));
             }
@@ -119,7 +119,7 @@ ParsedScript ParseScript(std::string_view text) {
             auto x = Coordinate(words[1]);
             auto y = Coordinate(words[2]);
             if (!x || !y) {
-                return fail("\"" + std::string(!x ? words[1] : words[2]) +
+                return fail(std::string("\"").append(!x ? words[1] : words[2]) +
                             "\" is not a pixel coordinate from 0 to " +
                             std::to_string(static_cast<int>(MaxCoordinate)));
             }
@@ -132,7 +132,7 @@ ParsedScript ParseScript(std::string_view text) {
             auto row = WholeNumber(words[1], MaxCell);
             auto column = WholeNumber(words[2], MaxCell);
             if (!row || !column) {
-                return fail("\"" + std::string(!row ? words[1] : words[2]) +
+                return fail(std::string("\"").append(!row ? words[1] : words[2]) +
                             "\" is not a row or column number from 0 to " + std::to_string(MaxCell));
             }
             action.kind = ScriptAction::Kind::Cell;

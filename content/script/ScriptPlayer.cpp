@@ -1,6 +1,7 @@
 #include "content/script/ScriptPlayer.h"
 
 #include "content/script/BoardCells.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -9,11 +10,41 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
+#include <algorithm>
+
 namespace content::script {
 
 namespace {
 
-// The button whose label reads `label` and that a press on its own centre reaches.
+// The first point that a press reaches the button at, within the part of its rectangle that
+// lies on the screen: the middle of that part, then points spread over it.
+std::optional<engine::Vector2> VisiblePoint(engine::Button& button, const engine::Rect& rect) {
+    const engine::Vector2 screen = engine::Screen::size();
+    const float x0 = std::max(rect.xMin(), 0.0f), x1 = std::min(rect.xMax(), screen.x);
+    const float y0 = std::max(rect.yMin(), 0.0f), y1 = std::min(rect.yMax(), screen.y);
+    if (x1 <= x0 || y1 <= y0) {
+        return std::nullopt;
+    }
+    constexpr int Steps = 8;
+    std::optional<engine::Vector2> found;
+    auto probe = [&](float fx, float fy) {
+        // Half a pixel inside the visible part, so that the point is on screen.
+        const engine::Vector2 p{std::clamp(x0 + (x1 - x0) * fx, x0 + 0.5f, x1 - 0.5f),
+                                std::clamp(y0 + (y1 - y0) * fy, y0 + 0.5f, y1 - 0.5f)};
+        if (!found && engine::UISystem::Get().ButtonAt(p) == &button) {
+            found = p;
+        }
+    };
+    probe(0.5f, 0.5f);
+    for (int i = 0; i <= Steps && !found; ++i) {
+        for (int j = 0; j <= Steps && !found; ++j) {
+            probe(static_cast<float>(i) / Steps, static_cast<float>(j) / Steps);
+        }
+    }
+    return found;
+}
+
+// A point on screen that presses the button whose label reads `label`.
 std::optional<engine::Vector2> ButtonPoint(const std::string& label) {
     engine::Scene* scene = engine::Scene::Active();
     if (!scene) {
@@ -28,9 +59,11 @@ std::optional<engine::Vector2> ButtonPoint(const std::string& label) {
         for (engine::Text* text : object->GetComponentsInChildren<engine::Text>()) {
             labelled = labelled || text->text() == label;
         }
-        const engine::Vector2 centre = object->rectTransform()->WorldRect().center();
-        if (labelled && engine::UISystem::Get().ButtonAt(centre) == button) {
-            return centre;
+        if (!labelled) {
+            continue;
+        }
+        if (auto point = VisiblePoint(*button, object->rectTransform()->WorldRect())) {
+            return point;
         }
     }
     return std::nullopt;
@@ -83,8 +116,8 @@ void ScriptPlayer::BeforeFrame(float dt) {
         if (!at) {
             std::string what = action.kind == ScriptAction::Kind::Cell
                                    ? "no board cell at row " + std::to_string(action.row) + ", column " +
-                                         std::to_string(action.column)
-                                   : "no button labelled \"" + action.label + "\" can be pressed";
+                                         std::to_string(action.column) + " can be pressed on screen"
+                                   : "no button labelled \"" + action.label + "\" can be pressed on screen";
             _error = ScriptError{action.line, std::move(what)};
             _failed = true;
             return;

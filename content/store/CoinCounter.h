@@ -1,11 +1,11 @@
 #pragma once
 // The coin counter widget: a coin and the "Coin" balance with " $" (CoinPanelController) on
-// a dark plate, 360 x 130 reference pixels. The counter pulses about its centre.
+// a dark plate of CoinCounterSize reference pixels. The counter pulses about its centre.
 //
 // To put it on a screen, call AddCoinCounter from the screen template's builder; the screen
 // must be shown only after the exchange manager is ready (the counter reads it when it is
-// enabled). For the in-game overlay "GamePlayPanel", in the top left corner:
-//   content::store::AddCoinCounter(root.transform(), {0, 1}, {30, -30});
+// enabled). The in-game overlay "GamePlayPanel" has it in the top right corner:
+//   content::store::AddCoinCounter(root.transform(), {1, 1}, {-30, -30});
 // With opensStore a tap on it shows the store screen ("StorePanel").
 #include "engine/math/Vector2.h"
 

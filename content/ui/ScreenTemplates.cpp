@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedPicture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace content::ui {
 
@@ -164,7 +166,8 @@ void BuildMainMenu(engine::GameObject& root) {
     StretchRoot(root);
     engine::Transform& t = root.transform();
     auto* menu = root.AddComponent<MainMenuPanel>();
-    menu->bg = Filled(Stretched("Background", t), Color(Backdrop.r, Backdrop.g, Backdrop.b, 0.9f));
+    // Opaque: nothing of the board waiting behind shows through; it fades with the start.
+    menu->bg = Filled(Stretched("Background", t), Backdrop);
     menu->bg->SetRaycastTarget(true);
     menu->bg2 =
         Filled(Anchored("Emblem", t, {0.5f, 0.5f}, {0, 260}, {760, 760}), Color::white(), MenuEmblem());
@@ -181,6 +184,8 @@ void BuildGamePlay(engine::GameObject& root) {
     constexpr Vector2 BadgeSize{340, 180};
     constexpr float CounterGap = 16.0f;
     constexpr Vector2 CounterSize{760, 96};
+    static_assert(-(BadgeTop - BadgeSize.y - CounterGap - CounterSize.y) == OverlayDepth,
+                  "the camera frames the scene below these plates");
 
     // Shown from the first level text on; the counter's plate belongs to it.
     engine::GameObject* badge = Anchored("LevelBadge", t, {0.5f, 1}, {0, BadgeTop}, BadgeSize);
@@ -222,15 +227,21 @@ void BuildLevelEnd(engine::GameObject& root) {
     Filled(Stretched("Backdrop", t), Color(0, 0, 0, 0.62f))->SetRaycastTarget(true);
     Filled(Anchored("Card", t, {0.5f, 0.5f}, {0, -100}, {920, 1080}), Color::white(), UISprite("Plate"));
 
+    // Gold rays after a win; after a loss only a faint cool shade behind the sad face.
+    constexpr Color WinGlow(1, 0.87f, 0.38f, 0.44f);
+    constexpr Color LoseGlow(0.42f, 0.52f, 0.68f, 0.06f);
+    std::vector<engine::Image*> glowImages;
     engine::GameObject* glow = Anchored("Glow", t, {0.5f, 0.5f}, {0, 90}, {10, 10});
-    Filled(Anchored("Halo", glow->transform(), {0.5f, 0.5f}, {0, 0}, {540, 540}),
-           Color(1, 0.9f, 0.45f, 0.45f), UISprite("Circle"));
+    // The halo and rays only turn together: drawn once, then turned as one picture.
+    glow->AddComponent<engine::CachedPicture>();
+    glowImages.push_back(Filled(Anchored("Halo", glow->transform(), {0.5f, 0.5f}, {0, 0}, {540, 540}),
+                                WinGlow, UISprite("Circle")));
     constexpr int Rays = 12;
     for (int i = 0; i < Rays; ++i) {
         engine::GameObject* ray =
             Anchored("Ray" + std::to_string(i), glow->transform(), {0.5f, 0.5f}, {0, 0}, {70, 800});
         ray->transform().SetLocalEulerAngles({0, 0, 180.0f / Rays * static_cast<float>(i)});
-        Filled(ray, Color(1, 0.86f, 0.35f, 0.42f), UISprite("Pill"));
+        glowImages.push_back(Filled(ray, WinGlow, UISprite("Pill")));
     }
 
     engine::GameObject* emoji = Anchored("Emoji", t, {0.5f, 0.5f}, {0, 90}, {380, 380});
@@ -256,6 +267,9 @@ void BuildLevelEnd(engine::GameObject& root) {
     panel->winEmoji = Emoji(true);
     panel->loseEmoji = Emoji(false);
     panel->glowTransform = &glow->transform();
+    panel->glowImages = std::move(glowImages);
+    panel->winGlowColor = WinGlow;
+    panel->loseGlowColor = LoseGlow;
 }
 
 } // namespace

@@ -95,7 +95,7 @@ void Build(engine::GameObject& root) {
     tap->ring = ring;
 
     engine::GameObject* plate = Anchored("DescriptionPlate", t, {0.5f, 1}, {0, -150}, {960, 240});
-    plate->AddComponent<engine::Image>()->SetSprite(UISprite("Plate"));
+    plate->AddComponent<engine::Image>()->SetSprite(UISprite("SolidPlate"));
     engine::GameObject* textObject = Stretched("Description", plate->transform());
     textObject->rectTransform()->SetSizeDelta({-80, -40});
     auto* text = textObject->AddComponent<engine::Text>();

@@ -14,8 +14,10 @@ const engine::Sprite* UISprite(const std::string& name) {
         return found;
     }
     engine::Sprite sprite(name, engine::SpriteShape::RoundedRectangle);
-    if (name == "Plate") {
-        sprite.SetFillColor(PlateColor);
+    if (name == "Plate" || name == "SolidPlate") {
+        // The solid one reads on its own over anything, text included.
+        sprite.SetFillColor(name == "Plate" ? PlateColor
+                                            : engine::Color(PlateColor.r, PlateColor.g, PlateColor.b, 1));
         sprite.SetCornerRadius(36);
         sprite.SetOutlineWidth(4);
         sprite.SetOutlineColor(PlateEdge);

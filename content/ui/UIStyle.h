@@ -18,6 +18,9 @@ class Transform;
 namespace content::ui {
 
 inline constexpr engine::Vector2 ReferenceResolution{1080, 1920};
+// How far down from the top the gameplay overlay's plates (level badge and customer counter)
+// reach; the scene is framed below them.
+inline constexpr float OverlayDepth = 332.0f;
 inline constexpr engine::Color PlateColor{0.09f, 0.11f, 0.16f, 0.86f};
 inline constexpr engine::Color PlateEdge{1, 1, 1, 0.18f};
 inline constexpr engine::Color CoverColor{0, 0, 0, 0.7f};

@@ -22,7 +22,11 @@ void RegisterBaseCanvasTemplate() {
         "UI/BaseCanvas",
         [](engine::GameObject& root) {
             root.AddComponent<engine::Canvas>();
-            root.AddComponent<engine::CanvasScaler>()->SetReferenceResolution(ReferenceResolution);
+            auto* scaler = root.AddComponent<engine::CanvasScaler>();
+            scaler->SetReferenceResolution(ReferenceResolution);
+            // Every screen fits whole on any window shape; a wider or taller window gives
+            // the corner widgets more room.
+            scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
             // Clear: it only takes presses, and only when a screen switches it on.
             engine::GameObject* blocker = Stretched("InputBlocker", root.transform());
             blocker->AddComponent<engine::Image>()->SetColor(engine::Color::clear());

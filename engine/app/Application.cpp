@@ -1,8 +1,20 @@
 #include "engine/app/Application.h"
 
+#include <vector>
+
 namespace engine {
 
 Application* Application::s_current = nullptr;
+
+namespace {
+// Applications alive now, oldest first: when one goes, the newest that is left becomes
+// current, so nothing ever points at an Application that is gone (tests make many, and
+// not always in nested order).
+std::vector<Application*>& Live() {
+    static std::vector<Application*> live;
+    return live;
+}
+} // namespace
 
 Application::Application(Clock* clock) : _clock(clock) {
     if (!_clock) {
@@ -12,7 +24,7 @@ Application::Application(Clock* clock) : _clock(clock) {
     _tasks.SetClock(_clock);
     _services.Provide<TimeState>(&_time);
     _services.Provide<ScreenSource>(this);
-    _previous = s_current;
+    Live().push_back(this);
     MakeCurrent();
     _scene.MakeActive();
 }
@@ -21,11 +33,15 @@ Application::~Application() {
     _services.Clear();
     _routines.Clear();
     _tasks.Clear();
-    if (s_current == this) {
-        s_current = _previous;
-        AppServices::SetCurrent(_previous ? &_previous->_services : nullptr);
-        TaskScheduler::SetCurrent(_previous ? &_previous->_tasks : nullptr);
-    }
+    std::erase(Live(), this);
+    RestoreCurrent();
+}
+
+void Application::RestoreCurrent() {
+    Application* next = Live().empty() ? nullptr : Live().back();
+    s_current = next;
+    AppServices::SetCurrent(next ? &next->_services : nullptr);
+    TaskScheduler::SetCurrent(next ? &next->_tasks : nullptr);
 }
 
 void Application::SetBackend(Backend* backend) {

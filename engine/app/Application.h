@@ -64,6 +64,7 @@ class Application : public ScreenSource {
 
   private:
     void MakeCurrent();
+    void RestoreCurrent();
     std::unique_ptr<Clock> _ownedClock;
     Clock* _clock;
     TimeState _time;
@@ -74,7 +75,6 @@ class Application : public ScreenSource {
     AppServices _services;
     Backend* _backend = nullptr;
     bool _quit = false;
-    Application* _previous = nullptr;
     static Application* s_current;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 #include <filesystem>
@@ -42,19 +43,15 @@ std::nullptr_t Fail(std::string_view source, std::string_view reason) {
 } // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    std::error_code ec;
-    std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        return Fail(path, "the file cannot be read");
-    }
-    if (size > MaxWavBytes) {
+    FileRead read = ReadRegularFile(path, MaxWavBytes);
+    if (read.status == FileRead::Status::TooLarge) {
         return Fail(path, "the file is larger than " + std::to_string(MaxWavBytes) + " bytes");
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return Fail(path, "the file cannot be read");
+    if (!read.ok()) {
+        return Fail(path, "the file cannot be read (" + read.Reason(MaxWavBytes) + ")");
     }
+    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(read.text.data()),
+                                        read.text.size());
     return FromWav(bytes, std::filesystem::path(path).stem().string(), path);
 }
 

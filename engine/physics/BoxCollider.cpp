@@ -8,13 +8,13 @@ namespace engine {
 void BoxCollider::OnEnable() {
     if (AppServices* app = AppServices::Current()) {
         _world = &app->Get<PhysicsWorld>();
-        _world->Add(this);
+        _world->Add(this, _slot);
     }
 }
 
 void BoxCollider::OnDisable() {
     if (_world) {
-        _world->Remove(this);
+        _world->RemoveBox(_slot);
         _world = nullptr;
     }
 }

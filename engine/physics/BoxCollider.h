@@ -5,6 +5,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <cstddef>
+
 namespace engine {
 
 class PhysicsWorld;
@@ -20,6 +22,7 @@ class BoxCollider : public Component {
 
   private:
     PhysicsWorld* _world = nullptr;
+    std::size_t _slot = 0;
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
+#include <cstddef>
+
 namespace engine {
 
 class PhysicsWorld;
@@ -20,6 +22,7 @@ class BoxCollider2D : public Component {
 
   private:
     PhysicsWorld* _world = nullptr;
+    std::size_t _slot = 0;
 };
 
 } // namespace engine

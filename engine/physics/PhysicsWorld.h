@@ -1,6 +1,10 @@
 #pragma once
 // The live colliders of one Application (Application::Get<PhysicsWorld>()), in the order
-// they were enabled. Colliders add and remove themselves; ray casts read these lists.
+// they were enabled. Colliders add and remove themselves, each through its own slot (see
+// OrderedSlots); ray casts read these lists.
+#include "engine/core/OrderedSlots.h"
+
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -10,17 +14,17 @@ class BoxCollider2D;
 
 class PhysicsWorld {
   public:
-    void Add(BoxCollider* c) { _boxes.push_back(c); }
-    void Remove(BoxCollider* c);
-    void Add(BoxCollider2D* c) { _boxes2D.push_back(c); }
-    void Remove(BoxCollider2D* c);
+    void Add(BoxCollider* c, std::size_t& slot) { _boxes.Add(c, slot); }
+    void RemoveBox(std::size_t slot) { _boxes.Remove(slot); }
+    void Add(BoxCollider2D* c, std::size_t& slot) { _boxes2D.Add(c, slot); }
+    void RemoveBox2D(std::size_t slot) { _boxes2D.Remove(slot); }
 
-    const std::vector<BoxCollider*>& Boxes() const { return _boxes; }
-    const std::vector<BoxCollider2D*>& Boxes2D() const { return _boxes2D; }
+    const std::vector<BoxCollider*>& Boxes() const { return _boxes.Items(); }
+    const std::vector<BoxCollider2D*>& Boxes2D() const { return _boxes2D.Items(); }
 
   private:
-    std::vector<BoxCollider*> _boxes;
-    std::vector<BoxCollider2D*> _boxes2D;
+    OrderedSlots<BoxCollider> _boxes;
+    OrderedSlots<BoxCollider2D> _boxes2D;
 };
 
 } // namespace engine

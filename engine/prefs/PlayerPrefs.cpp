@@ -1,5 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "engine/core/FileRead.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -53,33 +55,6 @@ std::string ErrorText(int err) {
     return std::system_category().message(err);
 }
 
-enum class ReadResult { Ok, Missing, Failed };
-
-ReadResult ReadFile(const fs::path& file, std::string& text, int& err) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        err = errno;
-        // ENOTDIR: the directory itself is not there yet.
-        return err == ENOENT || err == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
-    }
-    char buffer[8192];
-    ReadResult result = ReadResult::Ok;
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            text.append(buffer, static_cast<size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            err = errno;
-            result = ReadResult::Failed;
-            break;
-        }
-    }
-    ::close(fd);
-    return result;
-}
-
 bool WriteAll(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
@@ -97,8 +72,12 @@ bool WriteAll(int fd, const std::string& text) {
 
 // Empty when the text is an object of strings; otherwise what is wrong with it.
 std::string Parse(const std::string& text, std::map<std::string, std::string, std::less<>>& out) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
+    nlohmann::json json;
+    try {
+        json = ParseJson<nlohmann::json>(text);
+    } catch (const JsonTooDeep& e) {
+        return e.what();
+    } catch (const nlohmann::json::exception&) {
         return "it is not valid JSON";
     }
     if (!json.is_object()) {
@@ -229,20 +208,21 @@ void EnsureLoaded() {
         return;
     }
     fs::path file = dir / kFileName;
-    std::string text;
-    ReadResult read = ReadFile(file, text, err);
-    if (read == ReadResult::Missing) {
+    FileRead read = ReadRegularFile(file, MaxInputFileBytes);
+    if (read.status == FileRead::Status::Missing) {
         return;
     }
-    // A read that fails says nothing about the contents, which may well be fine.
-    if (read == ReadResult::Failed) {
+    // A read that fails says nothing about the contents, which may well be fine; a file that
+    // is not a regular one, or too large, is not ours to replace.
+    if (!read.ok()) {
         if (!s.blocked) {
-            Block("PlayerPrefs: cannot read " + file.string() + ": " + ErrorText(err) +
+            Block("PlayerPrefs: cannot read " + file.string() + ": " + read.Reason(MaxInputFileBytes) +
                   "; it is left as it is, the store starts empty and nothing will be saved over it in this "
                   "run");
         }
         return;
     }
+    const std::string& text = read.text;
     std::map<std::string, std::string, std::less<>> values;
     std::string problem = Parse(text, values);
     if (problem.empty()) {

@@ -3,8 +3,10 @@
 // The file is read on first use; changes stay in memory until Save, which replaces the file
 // atomically (a crash leaves the old or the new contents, never a mix). A damaged file (read
 // whole, but not an object of strings) is moved aside to prefs.json.damaged-<UTC time>,
-// reported, and the store starts empty. A file or directory that cannot be read is reported
-// and left alone: the store starts empty and saves nothing over it in that run.
+// reported, and the store starts empty (so is one nested deeper than MaxJsonDepth). A file or
+// directory that cannot be read, a prefs.json that is not a regular file or is larger than
+// MaxInputFileBytes, is reported and left alone: the store starts empty and saves nothing
+// over it in that run.
 // The directory is locked for as long as the process uses it: a second game on the same
 // directory is told it is in use, may read, and writes nothing there.
 // Main thread only.

@@ -24,6 +24,24 @@ void AddFace(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal
 
 } // namespace
 
+void Mesh::Append(const Mesh& part) {
+    if (!blendShapes.empty() || !part.blendShapes.empty()) {
+        throw std::invalid_argument("Mesh '" + part.name + "' cannot be appended to '" + name +
+                                    "': blend shapes would lose their vertices");
+    }
+    // Triangles so far keep the colour they had.
+    triangleColors.resize(triangles.size() / 3, Color::white());
+    const int base = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), part.vertices.begin(), part.vertices.end());
+    normals.insert(normals.end(), part.normals.begin(), part.normals.end());
+    for (int index : part.triangles) {
+        triangles.push_back(base + index);
+    }
+    for (size_t i = 0; i < part.triangles.size() / 3; ++i) {
+        triangleColors.push_back(part.TriangleColor(i));
+    }
+}
+
 void Mesh::AddBlendShape(std::string shapeName, std::vector<Vector3> deltas) {
     if (deltas.size() != vertices.size()) {
         throw std::invalid_argument("Blend shape '" + shapeName + "' of mesh '" + name + "' has " +

@@ -26,9 +26,18 @@ class Mesh {
     std::vector<int> triangles;
     // Multiplied with the renderer's colour, so colour variants of one shape can be separate meshes.
     Color color = Color::white();
+    // One per triangle, multiplied with color (empty: every triangle in color alone), so that
+    // parts of several colours can be one mesh drawn by one renderer.
+    std::vector<Color> triangleColors;
     std::vector<BlendShape> blendShapes;
 
     int blendShapeCount() const { return static_cast<int>(blendShapes.size()); }
+    // The colour of triangle i (its first index at 3 * i) before the renderer's.
+    Color TriangleColor(size_t i) const {
+        return i < triangleColors.size() ? color * triangleColors[i] : color;
+    }
+    // Appends another mesh's vertices and triangles; its colour goes with each of its triangles.
+    void Append(const Mesh& part);
     // Adds a blend shape; deltas must have one entry per vertex.
     void AddBlendShape(std::string shapeName, std::vector<Vector3> deltas);
 

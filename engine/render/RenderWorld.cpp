@@ -8,8 +8,4 @@ void RenderWorld::Remove(Camera* c) {
     std::erase(_cameras, c);
 }
 
-void RenderWorld::Remove(Renderer* r) {
-    std::erase(_renderers, r);
-}
-
 } // namespace engine

@@ -21,13 +21,13 @@ Color Renderer::drawnColor() const {
 void Renderer::OnEnable() {
     if (AppServices* app = AppServices::Current()) {
         _world = &app->Get<RenderWorld>();
-        _world->Add(this);
+        _world->Add(this, _slot);
     }
 }
 
 void Renderer::OnDisable() {
     if (_world) {
-        _world->Remove(this);
+        _world->Remove(_slot);
         _world = nullptr;
     }
 }

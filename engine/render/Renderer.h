@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,7 @@ class Renderer : public Component {
 
   private:
     RenderWorld* _world = nullptr;
+    std::size_t _slot = 0;
 };
 
 } // namespace engine

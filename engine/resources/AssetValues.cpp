@@ -1,4 +1,5 @@
 #include "engine/resources/AssetValues.h"
+#include "engine/core/JsonLimits.h"
 
 #include <cmath>
 #include <limits>
@@ -9,12 +10,7 @@ namespace {
 
 // The value as it can be shown in a message: a long one is cut short.
 std::string Shown(const nlohmann::json& value) {
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    constexpr size_t kMax = 40;
-    if (text.size() > kMax) {
-        text = text.substr(0, kMax) + "... (" + std::to_string(text.size()) + " characters)";
-    }
-    return text;
+    return ShownJson(value, 40);
 }
 
 [[noreturn]] void Refuse(const nlohmann::json& value, std::string_view member, const char* expected) {

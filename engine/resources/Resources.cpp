@@ -1,6 +1,8 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/core/AppState.h"
+#include "engine/core/FileRead.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Sprite.h"
@@ -167,30 +169,26 @@ void Resources::ReportLoadFailure(const std::string& message) {
 }
 
 bool Resources::ReadJson(const std::filesystem::path& file, nlohmann::json& out) {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) {
-        ReportLoadFailure("Resources: cannot load " + file.string() + ": the file does not exist");
+    FileRead read = ReadRegularFile(file);
+    if (!read.ok()) {
+        ReportLoadFailure("Resources: cannot load " + file.string() + ": " + read.Reason(MaxInputFileBytes));
         return false;
     }
-    if (!fs::is_regular_file(file, ec)) {
-        ReportLoadFailure("Resources: cannot load " + file.string() + ": it is not a regular file");
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text;
-    if (in) {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    if (!in || in.bad()) {
-        ReportLoadFailure("Resources: cannot load " + file.string() + ": the file cannot be read");
-        return false;
-    }
-    if (text.empty()) {
+    if (read.text.empty()) {
         ReportLoadFailure("Resources: cannot load " + file.string() + ": the file is empty");
         return false;
     }
+    std::set<std::string> duplicates;
     try {
-        out = nlohmann::json::parse(text);
+        out = ParseJson<nlohmann::json>(read.text, [&](const std::string& key) {
+            if (duplicates.insert(key).second) {
+                Log::Warning("Resources: " + file.string() + ": the key " + ShownJson(nlohmann::json(key)) +
+                             " appears twice in one object; the last one is used");
+            }
+        });
+    } catch (const JsonTooDeep& e) {
+        ReportLoadFailure("Resources: " + file.string() + " is refused: " + e.what());
+        return false;
     } catch (const nlohmann::json::exception& e) {
         ReportLoadFailure("Resources: " + file.string() + " is not valid JSON: " + e.what());
         return false;

@@ -10,6 +10,11 @@ void Component::Attach(GameObject* owner) {
     _instanceId = Scene::NextInstanceId();
 }
 
+void Component::Update() {
+    _noUpdate = true;
+    _gameObject->scene().DropFromUpdates(this);
+}
+
 void Component::SetEnabled(bool value) {
     if (_enabled == value) {
         return;

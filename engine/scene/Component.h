@@ -5,7 +5,8 @@
 //   Awake     once, when the object is first active in the hierarchy;
 //   OnEnable  each time the component becomes enabled and its object active;
 //   Start     once, before the component's first Update (in the next Update phase);
-//   Update    once per frame while enabled and active;
+//   Update    once per frame while enabled and active (a component that does not override
+//             it is left out of the frame's pass after its first one);
 //   OnDisable each time it stops being enabled-and-active.
 // Components are owned by their GameObject and live as long as it does.
 #include <vector>
@@ -37,7 +38,7 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update();
     virtual void OnDisable() {}
 
   private:
@@ -54,6 +55,8 @@ class Component {
     bool _awoken = false;
     bool _started = false;
     bool _live = false;
+    // Set by the base Update: the component has no per-frame work.
+    bool _noUpdate = false;
     int _updateSlot = -1;
 };
 

@@ -2,7 +2,9 @@
 
 #include "engine/scene/Scene.h"
 
+#include <cstddef>
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 
@@ -63,9 +65,19 @@ void GameObject::RefreshHierarchy() {
     for (size_t i = 1; i < _components.size(); ++i) {
         _components[i]->Refresh();
     }
-    auto children = _transform->children();
-    for (Transform* child : children) {
-        child->gameObject().RefreshHierarchy();
+    // The children as they are now (a lifecycle call may move some), on one stack shared by
+    // the nested calls so that a change of activation allocates nothing once it has grown.
+    static std::vector<Transform*> pending;
+    const std::size_t first = pending.size();
+    const std::vector<Transform*>& children = _transform->children();
+    pending.insert(pending.end(), children.begin(), children.end());
+    const std::size_t end = pending.size();
+    struct Pop {
+        std::size_t to;
+        ~Pop() { pending.resize(to); }
+    } pop{first};
+    for (std::size_t i = first; i < end; ++i) {
+        pending[i]->gameObject().RefreshHierarchy();
     }
 }
 

@@ -58,8 +58,10 @@ std::vector<GameObject*> Scene::Roots() const {
 }
 
 void Scene::Register(Component* c) {
-    c->_updateSlot = static_cast<int>(_updateList.size());
-    _updateList.push_back(c);
+    if (!c->_noUpdate) {
+        c->_updateSlot = static_cast<int>(_updateList.size());
+        _updateList.push_back(c);
+    }
     ++_liveCount;
     if (!c->_started) {
         _pendingStart.push_back(c);
@@ -67,10 +69,14 @@ void Scene::Register(Component* c) {
 }
 
 void Scene::Unregister(Component* c) {
+    --_liveCount;
+    DropFromUpdates(c);
+}
+
+void Scene::DropFromUpdates(Component* c) {
     if (c->_updateSlot >= 0) {
         _updateList[static_cast<size_t>(c->_updateSlot)] = nullptr;
         c->_updateSlot = -1;
-        --_liveCount;
         _needsCompact = true;
     }
 }

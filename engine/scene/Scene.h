@@ -26,7 +26,8 @@ class Scene {
     // Objects without a parent, in creation order.
     std::vector<GameObject*> Roots() const;
 
-    // Runs pending Starts, then Update of every live component, in enable order.
+    // Runs pending Starts, then Update of every live component that has per-frame work, in
+    // enable order.
     void UpdateComponents();
     size_t LiveComponentCount() const { return _liveCount; }
 
@@ -36,6 +37,7 @@ class Scene {
     friend class Component;
     void Register(Component* c);
     void Unregister(Component* c);
+    void DropFromUpdates(Component* c);
     void Compact();
 
     std::vector<std::unique_ptr<GameObject>> _objects;

@@ -49,11 +49,15 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
     if (_parent) {
-        auto& siblings = _parent->_children;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        _parent->_children[_slot] = nullptr;
+        if (++_parent->_childGaps * 2 > _parent->_children.size()) {
+            _parent->CompactChildren();
+        }
     }
     _parent = parent;
+    ++s_parentChanges;
     if (_parent) {
+        _slot = _parent->_children.size();
         _parent->_children.push_back(this);
     }
     if (keepWorld) {
@@ -75,27 +79,50 @@ Transform* Transform::root() {
     return t;
 }
 
+const std::vector<Transform*>& Transform::children() const {
+    if (_childGaps > 0) {
+        CompactChildren();
+    }
+    return _children;
+}
+
+void Transform::CompactChildren() const {
+    std::size_t kept = 0;
+    for (Transform* child : _children) {
+        if (child) {
+            child->_slot = kept;
+            _children[kept++] = child;
+        }
+    }
+    _children.resize(kept);
+    _childGaps = 0;
+}
+
 int Transform::GetSiblingIndex() const {
     if (!_parent) {
         return 0;
     }
-    const auto& s = _parent->_children;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+    _parent->children();
+    return static_cast<int>(_slot);
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!_parent) {
         return;
     }
+    _parent->children();
     auto& s = _parent->_children;
-    s.erase(std::find(s.begin(), s.end(), this));
+    s.erase(s.begin() + static_cast<std::ptrdiff_t>(_slot));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        s[i]->_slot = i;
+    }
 }
 
 void Transform::SetAsLastSibling() {
     if (_parent) {
-        SetSiblingIndex(static_cast<int>(_parent->_children.size()));
+        SetSiblingIndex(_parent->childCount());
     }
 }
 
@@ -114,7 +141,7 @@ Transform* Transform::Find(std::string_view path) const {
         size_t slash = path.find('/');
         std::string_view name = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* c : current->_children) {
+        for (Transform* c : current->children()) {
             if (c->gameObject().name() == name) {
                 next = c;
                 break;

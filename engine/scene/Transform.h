@@ -5,6 +5,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,9 +46,9 @@ class Transform : public Component {
     // keepWorld keeps the world position, rotation and scale; otherwise the local values stay.
     void SetParent(Transform* parent, bool keepWorld = true);
     Transform* root();
-    int childCount() const { return static_cast<int>(_children.size()); }
-    Transform* GetChild(int index) const { return _children.at(static_cast<size_t>(index)); }
-    const std::vector<Transform*>& children() const { return _children; }
+    int childCount() const { return static_cast<int>(_children.size() - _childGaps); }
+    Transform* GetChild(int index) const { return children().at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& children() const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -54,6 +56,9 @@ class Transform : public Component {
     bool IsChildOf(const Transform* ancestor) const;
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
+    // Goes up by one whenever any transform changes parent: whoever caches something about
+    // its ancestors knows when to look again.
+    static std::uint64_t ParentChanges() { return s_parentChanges; }
 
   protected:
     // Called after the parent changed; RectTransform recomputes its layout here.
@@ -66,8 +71,17 @@ class Transform : public Component {
     Vector3 _localScale = Vector3::one();
 
   private:
+    // Closes the gaps that children leaving left, keeping the order.
+    void CompactChildren() const;
+
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    // A child that leaves leaves a null behind, until the next read or until they are half
+    // the list, so leaving takes constant time among many siblings.
+    mutable std::vector<Transform*> _children;
+    mutable std::size_t _childGaps = 0;
+    // This transform's place in its parent's list while it has a parent.
+    std::size_t _slot = 0;
+    static inline std::uint64_t s_parentChanges = 0;
 };
 
 } // namespace engine

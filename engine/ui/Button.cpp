@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
@@ -50,14 +51,25 @@ void Button::OnDisable() {
     RefreshTint();
 }
 
+void Button::Update() {
+    if (!_tinted || _seenGroupChanges != CanvasGroup::InteractableChanges() ||
+        _seenParentChanges != Transform::ParentChanges()) {
+        RefreshTint();
+    }
+}
+
 void Button::RefreshTint() {
     // The image may be added after the button.
     if (!_targetSet && !_target) {
         _target = GetComponent<Image>();
     }
     if (!_target) {
+        _tinted = false;
         return;
     }
+    _tinted = true;
+    _seenGroupChanges = CanvasGroup::InteractableChanges();
+    _seenParentChanges = Transform::ParentChanges();
     if (!_interactable || !CanvasGroup::InteractableAt(transform())) {
         _target->SetTint(kDisabledTint);
     } else {

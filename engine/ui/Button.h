@@ -7,6 +7,8 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Image;
@@ -34,7 +36,9 @@ class Button : public Component {
 
   protected:
     void Awake() override;
-    void Update() override { RefreshTint(); }
+    // The tint follows the groups above; they are asked again only after a change that
+    // could alter the answer.
+    void Update() override;
     void OnDisable() override;
 
   private:
@@ -44,6 +48,9 @@ class Button : public Component {
     bool _targetSet = false;
     bool _interactable = true;
     bool _pressed = false;
+    std::uint64_t _seenGroupChanges = 0;
+    std::uint64_t _seenParentChanges = 0;
+    bool _tinted = false;
 };
 
 } // namespace engine

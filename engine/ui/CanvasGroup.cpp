@@ -18,6 +18,13 @@ template <typename F> void ForEachGroup(const Transform& t, F f) {
 }
 } // namespace
 
+void CanvasGroup::SetInteractable(bool value) {
+    if (_interactable != value) {
+        _interactable = value;
+        ++s_interactableChanges;
+    }
+}
+
 float CanvasGroup::AlphaAt(const Transform& t) {
     float a = 1.0f;
     ForEachGroup(t, [&a](const CanvasGroup& g) {

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -18,9 +19,17 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
     Refresh();
 }
 
+void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode) {
+    _mode = mode;
+    Refresh();
+}
+
 float CanvasScaler::ScaleFactor(Vector2 screen) const {
     if (screen.x <= 0.0f || screen.y <= 0.0f || _reference.x <= 0.0f || _reference.y <= 0.0f) {
         return 1.0f;
+    }
+    if (_mode == ScreenMatchMode::Expand) {
+        return std::min(screen.x / _reference.x, screen.y / _reference.y);
     }
     float logWidth = std::log2(screen.x / _reference.x);
     float logHeight = std::log2(screen.y / _reference.y);

@@ -48,20 +48,34 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::Update() {
-    // The content may have shrunk since the last drag.
     if (!_dragging && _content) {
-        SetScrollOffset(scrollOffset());
+        const Touch& touch = Touch::Instance();
+        float offset = scrollOffset();
+        if (const float wheel = touch.WheelDelta(); wheel != 0.0f) {
+            for (const Finger* f : touch.Fingers()) {
+                if ((f->Source == FingerSource::Hover || f->Source == FingerSource::Mouse) &&
+                    Takes(f->ScreenPosition)) {
+                    offset -= wheel * WheelStepUnits;
+                    break;
+                }
+            }
+        }
+        // Also keeps the content within its ends when it has shrunk since the last move.
+        SetScrollOffset(offset);
     }
 }
 
-void ScrollRect::OnFingerDown(Finger* finger) {
+bool ScrollRect::Takes(Vector2 screen) const {
     RectTransform* viewport = gameObject().rectTransform();
-    if (_tracking || !viewport || finger->Source == FingerSource::Hover ||
-        !viewport->WorldRect().Contains(finger->ScreenPosition)) {
-        return;
+    if (!viewport || !viewport->WorldRect().Contains(screen)) {
+        return false;
     }
-    Graphic* hit = UISystem::Get().Raycast(finger->ScreenPosition);
-    if (!hit || !(&hit->transform() == &transform() || hit->transform().IsChildOf(&transform()))) {
+    Graphic* hit = UISystem::Get().Raycast(screen);
+    return hit && (&hit->transform() == &transform() || hit->transform().IsChildOf(&transform()));
+}
+
+void ScrollRect::OnFingerDown(Finger* finger) {
+    if (_tracking || finger->Source == FingerSource::Hover || !Takes(finger->ScreenPosition)) {
         return;
     }
     _tracking = true;

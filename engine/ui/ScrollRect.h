@@ -4,10 +4,13 @@
 // by a finger dragged over it. A press counts for the view when it lands inside the
 // viewport on the view's own graphics (a backdrop or anything inside the content); once the
 // finger has moved DragThresholdPixels vertically it drags, and the button it pressed is let
-// go without a click. The content never moves past its top or bottom edge, and content
+// go without a click. The mouse wheel (or a touchpad's two-finger scroll) moves it too while
+// the pointer is over the view: WheelStepUnits a step, away from the user towards the top.
+// The content never moves past its top or bottom edge, and content
 // shorter than the viewport does not move. Nothing is clipped: draw what must cover the
 // scrolled content (a header) above the view.
 #include "engine/core/Delegate.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,6 +21,7 @@ class RectTransform;
 class ScrollRect : public Component {
   public:
     static constexpr float DragThresholdPixels = 20.0f;
+    static constexpr float WheelStepUnits = 160.0f;
 
     RectTransform* content() const { return _content; }
     void SetContent(RectTransform* content) { _content = content; }
@@ -36,6 +40,8 @@ class ScrollRect : public Component {
     void Update() override;
 
   private:
+    // Whether a press at the point would count for the view.
+    bool Takes(Vector2 screen) const;
     void OnFingerDown(Finger* finger);
     void OnFingerUpdate(Finger* finger);
     void OnFingerUp(Finger* finger);

@@ -3,13 +3,18 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/Task.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace services {
 
@@ -40,6 +45,11 @@ struct Purchasing::State {
     std::optional<std::string> failMessage;
     std::map<std::string, PurchaseFailureReason> refusals;
     std::vector<std::string> restored;
+    bool holdAnswers = false;
+    std::vector<std::pair<std::string, std::string>> startDeliveries;
+    std::vector<std::unique_ptr<Product>> unconfiguredProducts;
+    std::vector<std::string> confirmedTransactions;
+    std::vector<std::pair<IStoreListener*, Product*>> held;
     int initializeCalls = 0;
     std::vector<std::string> started;
     std::vector<std::string> confirmed;
@@ -54,23 +64,58 @@ Purchasing::State& state() {
     return engine::AppState<Purchasing::State>();
 }
 
+void Answer(IStoreListener* listener, Product* product);
+std::string NewTransactionId();
+bool Deliver(IStoreListener* listener, Product* product, const std::string& transactionId);
+
 engine::Task<void> AnswerPurchase(IStoreListener* listener, Product* product) {
     for (int i = 0; i < Purchasing::AnswerFrames; ++i) {
         co_await engine::NextFrame();
     }
+    if (state().holdAnswers) {
+        state().held.emplace_back(listener, product);
+        co_return;
+    }
+    Answer(listener, product);
+}
+
+void Answer(IStoreListener* listener, Product* product) {
     Purchasing::State& s = state();
     auto refusal = s.refusals.find(product->definition.id);
     if (refusal != s.refusals.end()) {
         listener->OnPurchaseFailed(product, refusal->second);
-        co_return;
+        return;
     }
     if (!product->availableToPurchase) {
         listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable);
-        co_return;
+        return;
     }
-    if (listener->ProcessPurchase(PurchaseEventArgs{product}) == PurchaseProcessingResult::Complete) {
-        state().confirmed.push_back(product->definition.id);
+    Deliver(listener, product, NewTransactionId());
+}
+
+// The stand-in store counts its transactions in the device's preferences, as a real store
+// counts them on its server: an id never repeats across runs on one data directory, and runs
+// that must come out the same (headless, scripted) get the same ids.
+std::string NewTransactionId() {
+    constexpr std::string_view key = "Purchasing.LastTransaction";
+    std::uint64_t last = 0;
+    const std::string stored = engine::PlayerPrefs::GetString(key, "0");
+    std::from_chars(stored.data(), stored.data() + stored.size(), last);
+    const std::string next = std::to_string(last + 1);
+    engine::PlayerPrefs::SetString(key, next);
+    return "GPA.0000-" + next;
+}
+
+bool Deliver(IStoreListener* listener, Product* product, const std::string& transactionId) {
+    PurchaseEventArgs purchase;
+    purchase.purchasedProduct = product;
+    purchase.transactionId = transactionId;
+    if (listener->ProcessPurchase(purchase) != PurchaseProcessingResult::Complete) {
+        return false;
     }
+    state().confirmed.push_back(product->definition.id);
+    state().confirmedTransactions.push_back(transactionId);
+    return true;
 }
 
 class StandInController final : public IStoreController {
@@ -135,6 +180,21 @@ engine::Task<void> AnswerStart(IStoreListener* listener, ConfigurationBuilder bu
     IStoreController* raw = controller.get();
     s.controllers.push_back(std::move(controller));
     listener->OnInitialized(raw, &s.extensions);
+
+    auto deliveries = s.startDeliveries;
+    for (const auto& [productId, transactionId] : deliveries) {
+        Product* product = raw->products().WithID(productId);
+        if (!product) {
+            auto made = std::make_unique<Product>();
+            made->definition.id = productId;
+            product = made.get();
+            state().unconfiguredProducts.push_back(std::move(made));
+        }
+        if (Deliver(listener, product, transactionId)) {
+            auto& left = state().startDeliveries;
+            left.erase(std::find(left.begin(), left.end(), std::make_pair(productId, transactionId)));
+        }
+    }
 }
 
 } // namespace
@@ -238,6 +298,24 @@ void Purchasing::FlagRestored(std::string productId) {
     s.restored.push_back(std::move(productId));
 }
 
+void Purchasing::DeliverAtStart(std::string productId, std::string transactionId) {
+    state().startDeliveries.emplace_back(std::move(productId), std::move(transactionId));
+}
+
+void Purchasing::HoldAnswers() {
+    state().holdAnswers = true;
+}
+
+void Purchasing::ReleaseAnswers() {
+    State& s = state();
+    s.holdAnswers = false;
+    auto held = std::move(s.held);
+    s.held.clear();
+    for (auto [listener, product] : held) {
+        Answer(listener, product);
+    }
+}
+
 int Purchasing::InitializeCallCount() {
     return state().initializeCalls;
 }
@@ -248,6 +326,10 @@ const std::vector<std::string>& Purchasing::StartedPurchases() {
 
 const std::vector<std::string>& Purchasing::ConfirmedPurchases() {
     return state().confirmed;
+}
+
+const std::vector<std::string>& Purchasing::ConfirmedTransactions() {
+    return state().confirmedTransactions;
 }
 
 std::optional<ConfigurationBuilder> Purchasing::LastConfiguration() {

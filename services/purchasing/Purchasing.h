@@ -11,8 +11,8 @@
 // Application's clock when set, otherwise a few frames later. Its controller holds the
 // configured products that the store knows, in configuration order; with none known the
 // start fails with NoProductsAvailable. A purchase is answered a few frames later through
-// ProcessPurchase, or OnPurchaseFailed when it is refused. The controls below make every
-// outcome reachable in tests; they and all state belong to the current Application.
+// ProcessPurchase, with a new transaction id, or OnPurchaseFailed when it is refused. The controls below make
+// every outcome reachable in tests; they and all state belong to the current Application.
 #include "services/purchasing/PurchasingTypes.h"
 
 #include <optional>
@@ -39,12 +39,21 @@ class Purchasing {
     static void RefusePurchase(std::string productId, PurchaseFailureReason reason);
     // The product counts as owned: restored, and not available to purchase again.
     static void FlagRestored(std::string productId);
+    // A payment that the store holds from an earlier run: delivered with this transaction id
+    // right after each successful start until the listener confirms it. The product need not
+    // be configured.
+    static void DeliverAtStart(std::string productId, std::string transactionId);
+    // Holds back the answers to later purchases until ReleaseAnswers, which gives them.
+    static void HoldAnswers();
+    static void ReleaseAnswers();
 
     // ---- what happened ----
     static int InitializeCallCount();
     // Ids whose purchase was started, in order; and those confirmed complete by the listener.
     static const std::vector<std::string>& StartedPurchases();
     static const std::vector<std::string>& ConfirmedPurchases();
+    // The transaction ids confirmed, in order.
+    static const std::vector<std::string>& ConfirmedTransactions();
     // The configuration of the last Initialize.
     static std::optional<ConfigurationBuilder> LastConfiguration();
 

@@ -117,6 +117,8 @@ struct PurchaseFailureDescription {
 
 struct PurchaseEventArgs {
     Product* purchasedProduct = nullptr;
+    // The store's id of this payment; a delivery made again (not yet confirmed) has the same.
+    std::string transactionId;
 };
 
 // Called on the main thread from a frame update. The controller and extensions handed to

@@ -2,6 +2,11 @@
 // script through the touch layer to the screens' buttons.
 #include "content/script/InputScript.h"
 #include "content/script/ScriptPlayer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/Events.h"
 #include "game/framework/uisystem/UITypes.h"
@@ -111,6 +116,34 @@ TEST_F(ScriptOnScreens, ButtonsByLabelAndWaitsInGameTime) {
         ASSERT_TRUE(failing.error());
         EXPECT_EQ(failing.error()->line, 2);
     }
+}
+
+// A button half below the screen's bottom edge is pressed on its visible half; one wholly
+// below it is not pressed, and the script stops naming it.
+TEST_F(ScriptOnScreens, ButtonsArePressedOnlyWhereTheyShow) {
+    Start();
+    auto* canvas = engine::GameObject::CreateUI("Canvas")->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(100);
+    int halfClicks = 0, hiddenClicks = 0;
+    auto button = [&](const char* label, float y, int& clicks) {
+        engine::GameObject* go = engine::GameObject::CreateUI(label, &canvas->transform());
+        go->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 0});
+        go->rectTransform()->SetSizeDelta({200, 100});
+        go->rectTransform()->SetAnchoredPosition({0, y});
+        go->AddComponent<engine::Image>();
+        go->AddComponent<engine::Button>()->onClick.Add([&clicks] { ++clicks; });
+        engine::GameObject::CreateUI("Label", &go->transform())->AddComponent<engine::Text>()->SetText(label);
+    };
+    button("Half", 0, halfClicks);       // centre on the bottom edge
+    button("Hidden", -60, hiddenClicks); // top edge 10 px below it
+    Step();
+    content::script::ScriptPlayer player(ParseScript("button Half\nwait 100\nbutton Hidden").actions);
+    Run(player);
+    EXPECT_EQ(halfClicks, 1);
+    EXPECT_EQ(hiddenClicks, 0);
+    ASSERT_TRUE(player.error());
+    EXPECT_EQ(player.error()->line, 3);
+    EXPECT_EQ(player.error()->message, "no button labelled \"Hidden\" can be pressed on screen");
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_F(AnimationAndMeshes, TriggersAreRecordedInOrderAndStaySetUntilReset) {
     EXPECT_TRUE(animator->IsTriggerSet("_walk"));
 
     for (size_t i = 0; i < Animator::MaxRecentTriggers + 5; ++i) {
-        animator->SetTrigger("t" + std::to_string(i));
+        animator->SetTrigger(std::string("t").append(std::to_string(i)));
     }
     EXPECT_EQ(animator->RecentTriggers().size(), Animator::MaxRecentTriggers);
     EXPECT_EQ(animator->RecentTriggers().front(), "t5");

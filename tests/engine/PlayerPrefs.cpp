@@ -363,7 +363,8 @@ TEST_F(PlayerPrefsTest, ReadThatFailsIsReportedAndTheFileLeftAlone) {
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_FALSE(PlayerPrefs::Save());
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-    EXPECT_NE(log.Entries().back().message.find(File().string() + ": Is a directory"), std::string::npos)
+    EXPECT_NE(log.Entries().back().message.find(File().string() + ": it is not a regular file"),
+              std::string::npos)
         << log.Entries().back().message;
     EXPECT_TRUE(fs::is_directory(File()));
     EXPECT_EQ(ReadText(File() / "inside"), "x");
@@ -391,6 +392,74 @@ TEST_F(PlayerPrefsTest, ReadThatFailsIsReportedAndTheFileLeftAlone) {
 
     PlayerPrefs::SetDirectory(dir);
     EXPECT_EQ(PlayerPrefs::GetString("k"), "kept");
+}
+
+// A FIFO would block the start for ever, a link to /dev/zero would read until memory runs
+// out, and a huge file is no save this game wrote: each is left where it is, said once, and
+// nothing is saved over it in this run.
+TEST_F(PlayerPrefsTest, SaveThatIsNoRegularFileOrTooLargeIsLeftInPlace) {
+    fs::create_directories(dir);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); }, "it is not a regular file"},
+        {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", File()); }, "it is not a regular file"},
+        {"17 MB",
+         [&] {
+             WriteText(File(), R"({"k":"kept"})");
+             fs::resize_file(File(), 17u * 1024u * 1024u);
+         },
+         "it is larger than 16 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        log.Clear();
+        PlayerPrefs::SetDirectory(dir);
+        EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+        PlayerPrefs::SetString("k", "new");
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_FALSE(PlayerPrefs::Save());
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+        const std::string& error = log.Entries().back().message;
+        EXPECT_NE(error.find(File().string() + ": " + c.reason), std::string::npos) << error;
+        EXPECT_NE(error.find("nothing will be saved over it"), std::string::npos) << error;
+        EXPECT_TRUE(DamagedFiles(dir).empty());
+        struct stat st {};
+        ASSERT_EQ(::lstat(File().c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode) && st.st_size < 1024) << "nothing was saved over it";
+        fs::remove(File());
+    }
+}
+
+// Reading, copying or dumping a tree recurses once a level: a file nested far deeper than
+// any the game writes is set aside as damaged before a tree is built of it.
+TEST_F(PlayerPrefsTest, DeeplyNestedFileIsMovedAsideAsDamaged) {
+    fs::create_directories(dir);
+    for (int depth : {65, 100000}) {
+        SCOPED_TRACE(depth);
+        const std::string text = "{\"a\":" + std::string(static_cast<size_t>(depth) - 1, '[') + "]}";
+        WriteText(File(), text);
+        std::vector<fs::path> before = DamagedFiles(dir);
+        log.Clear();
+        PlayerPrefs::SetDirectory(dir);
+        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+        ASSERT_EQ(DamagedFiles(dir).size(), before.size() + 1);
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+        EXPECT_NE(log.Entries().back().message.find("nested deeper than 64 levels"), std::string::npos)
+            << log.Entries().back().message;
+    }
+    // 64 levels are read as any other file (here refused only for a value that is not text).
+    WriteText(File(), "{\"a\":" + std::string(63, '[') + std::string(63, ']') + "}");
+    log.Clear();
+    PlayerPrefs::SetDirectory(dir);
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_NE(log.Entries().back().message.find("is not text"), std::string::npos)
+        << log.Entries().back().message;
 }
 
 TEST_F(PlayerPrefsTest, FailedSaveIsTriedAgainByTheNextOne) {

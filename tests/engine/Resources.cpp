@@ -206,6 +206,22 @@ TEST_F(ResourcesTest, BadAssetsLogOneErrorNamingTheFile) {
         EXPECT_NE(message.find((root / (name + ".json")).string()), std::string::npos) << message;
         EXPECT_NE(message.find(c.fragment), std::string::npos) << message;
     }
+    // Nested deeper than any shipped asset (which would exhaust the stack of the readers), or
+    // larger than any: refused before a tree is built.
+    WriteAsset("Bad/deep", "{\"title\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    WriteAsset("Bad/large", R"({"title": "x", "count": 1})");
+    fs::resize_file(root / "Bad/large.json", 17u * 1024u * 1024u);
+    for (auto [name, fragment] :
+         {std::pair{"Bad/deep", std::string("is refused: it is nested deeper than 64 levels")},
+          std::pair{"Bad/large",
+                    "cannot load " + (root / "Bad/large.json").string() + ": it is larger than 16 MB"}}) {
+        SCOPED_TRACE(name);
+        log.Clear();
+        EXPECT_EQ(Resources::Load<Tuning>(name), nullptr);
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_NE(log.Entries().back().message.find(fragment), std::string::npos)
+            << log.Entries().back().message;
+    }
     // The same failure again is not logged again.
     log.Clear();
     EXPECT_EQ(Resources::Load<Tuning>("Bad/asset2"), nullptr);
@@ -213,6 +229,19 @@ TEST_F(ResourcesTest, BadAssetsLogOneErrorNamingTheFile) {
     // A failed load is not kept: once the file is fixed it loads.
     WriteAsset("Bad/asset0", R"({"title": "fixed", "count": 1})");
     ASSERT_NE(Resources::Load<Tuning>("Bad/asset0"), nullptr);
+}
+
+// The last of two equal keys wins, as the JSON library reads it, but not without a word.
+TEST_F(ResourcesTest, DuplicateKeysAreWarnedAboutNamingTheKey) {
+    WriteAsset("Twice", R"({"title": "first", "count": 1, "inner": {"count": 5}, "title": "second"})");
+    Tuning* t = Resources::Load<Tuning>("Twice");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->title, "second");
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    const std::string& warning = log.Entries().back().message;
+    EXPECT_NE(warning.find((root / "Twice.json").string() + ": the key \"title\" appears twice"),
+              std::string::npos)
+        << warning;
 }
 
 class TemplatesTest : public testing_support::HeadlessFixture {

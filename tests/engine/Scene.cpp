@@ -25,6 +25,20 @@ class Probe : public Component {
     std::string _name;
 };
 
+// No Update of its own: after its first pass it is left out of the update pass.
+class Quiet : public Component {
+  public:
+    explicit Quiet(std::string name) : _name(std::move(name)) {}
+
+  protected:
+    void OnEnable() override { g_calls->push_back(_name + ".OnEnable"); }
+    void Start() override { g_calls->push_back(_name + ".Start"); }
+    void OnDisable() override { g_calls->push_back(_name + ".OnDisable"); }
+
+  private:
+    std::string _name;
+};
+
 void ExpectNear(Vector3 a, Vector3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
@@ -73,6 +87,27 @@ TEST_F(SceneTest, DisabledComponentGetsNoUpdateAndAComponentAddedDuringUpdateWai
     EXPECT_FALSE(probe->isActiveAndEnabled());
 }
 
+TEST_F(SceneTest, ComponentsWithoutUpdateKeepTheirLifecycleAndTheOthersTheirOrder) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Probe>("a");
+    auto* quiet = go->AddComponent<Quiet>("q");
+    go->AddComponent<Probe>("b");
+    Step();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "q.OnEnable", "b.Awake", "b.OnEnable",
+                                               "a.Start", "q.Start", "b.Start", "a.Update", "b.Update",
+                                               "a.Update", "b.Update"}));
+    calls.clear();
+    quiet->SetEnabled(false);
+    quiet->SetEnabled(true);
+    go->AddComponent<Probe>("c");
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"q.OnDisable", "q.OnEnable", "c.Awake", "c.OnEnable",
+                                               "c.Start", "a.Update", "b.Update", "c.Update"}))
+        << "started once; the others in enable order";
+    EXPECT_EQ(app->scene().LiveComponentCount(), 4u);
+}
+
 TEST_F(SceneTest, InstanceIdsAreUniqueAndGetComponentFindsByType) {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b", &a->transform());
@@ -115,6 +150,35 @@ TEST_F(SceneTest, SiblingOrder) {
     EXPECT_EQ(p->transform().GetChild(0), &c->transform());
     EXPECT_EQ(p->transform().GetChild(1), &b->transform());
     EXPECT_EQ(a->transform().GetSiblingIndex(), 2);
+}
+
+TEST_F(SceneTest, ChildrenLeavingInAnyOrderKeepTheSiblingOrderOfThoseLeft) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* elsewhere = GameObject::Create("elsewhere");
+    std::vector<Transform*> kids;
+    for (int i = 0; i < 30; ++i) {
+        kids.push_back(
+            &GameObject::Create(std::string("k").append(std::to_string(i)), &p->transform())->transform());
+    }
+    std::vector<Transform*> left;
+    for (int i = 0; i < 30; ++i) {
+        if (i % 3 == 0) {
+            kids[static_cast<size_t>(i)]->SetParent(&elsewhere->transform());
+        } else {
+            left.push_back(kids[static_cast<size_t>(i)]);
+        }
+    }
+    EXPECT_EQ(p->transform().childCount(), 20);
+    EXPECT_EQ(kids[29]->GetSiblingIndex(), 19);
+    EXPECT_EQ(p->transform().children(), left);
+    kids[0]->SetParent(&p->transform());
+    left.push_back(kids[0]);
+    kids[1]->SetAsLastSibling();
+    left.erase(left.begin());
+    left.push_back(kids[1]);
+    EXPECT_EQ(p->transform().children(), left);
+    EXPECT_EQ(p->transform().Find("k1"), kids[1]);
+    EXPECT_EQ(p->transform().GetChild(0), kids[2]);
 }
 
 TEST_F(SceneTest, RectTransformAnchorsAndPivot) {

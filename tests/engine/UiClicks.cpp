@@ -166,6 +166,36 @@ TEST_F(UiClicks, PressedButtonIsTintedAndReleasedByTheSameFingerOnly) {
     EXPECT_EQ(image->tint(), Button::kDisabledTint);
 }
 
+TEST_F(UiClicks, TintFollowsTheGroupsAboveFromTheNextFrame) {
+    Widgets w;
+    Image* image = w.first->targetGraphic();
+    auto* group = w.high->gameObject().AddComponent<CanvasGroup>();
+    auto* other = GameObject::CreateUI("Other", &w.low->transform())->AddComponent<CanvasGroup>();
+    other->SetInteractable(false);
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        Color tint;
+    };
+    const Row rows[] = {
+        {"a group above stops taking presses", [&] { group->SetInteractable(false); }, Button::kDisabledTint},
+        {"it takes them again", [&] { group->SetInteractable(true); }, Button::kNormalTint},
+        {"moved under a group that takes none", [&] { w.first->transform().SetParent(&other->transform()); },
+         Button::kDisabledTint},
+        {"that group is disabled", [&] { other->SetEnabled(false); }, Button::kNormalTint},
+        {"and enabled again", [&] { other->SetEnabled(true); }, Button::kDisabledTint},
+        {"moved back", [&] { w.first->transform().SetParent(&w.high->transform()); }, Button::kNormalTint},
+    };
+    Step();
+    EXPECT_EQ(image->tint(), Button::kNormalTint);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change();
+        Step();
+        EXPECT_EQ(image->tint(), row.tint);
+    }
+}
+
 namespace {
 struct Listener {
     Button* button = nullptr;

@@ -77,6 +77,40 @@ TEST_F(UiScaling, ReferencePixelsMatchTheWidthOnEveryScreen) {
     }
 }
 
+// The fitting mode: the whole 1080 x 1920 layout is on screen at every window shape, a
+// widget anchored at a corner keeps to the window's corner, and the centre stays centred.
+TEST_F(UiScaling, ExpandFitsTheWholeReferenceLayoutOnEveryShape) {
+    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    struct Row {
+        Vector2 screen;
+        float scale;
+    };
+    const std::vector<Row> rows = {{{540, 960}, 0.5f},
+                                   {{540, 1170}, 0.5f},
+                                   {{768, 1024}, 1024.0f / 1920.0f},
+                                   {{1280, 720}, 720.0f / 1920.0f}};
+    GameObject* badge = TopBadge();
+    GameObject* corner = GameObject::CreateUI("Corner", &canvas->transform());
+    corner->rectTransform()->SetAnchors({1, 1}, {1, 1});
+    corner->rectTransform()->SetPivot({1, 1});
+    corner->rectTransform()->SetSizeDelta({200, 100});
+    corner->rectTransform()->SetAnchoredPosition({-30, -30});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.screen.x) + " x " + std::to_string(row.screen.y));
+        resizable.size = row.screen;
+        Step();
+        const float s = row.scale;
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), s);
+        EXPECT_LE(1080 * s, row.screen.x + 1e-3f);
+        EXPECT_LE(1920 * s, row.screen.y + 1e-3f);
+        ExpectRect(canvas->rectTransform().WorldRect(), {0, 0, row.screen.x, row.screen.y});
+        ExpectRect(badge->rectTransform()->WorldRect(),
+                   {row.screen.x / 2 - 250 * s, row.screen.y - 240 * s, 500 * s, 140 * s});
+        ExpectRect(corner->rectTransform()->WorldRect(),
+                   {row.screen.x - 230 * s, row.screen.y - 130 * s, 200 * s, 100 * s});
+    }
+}
+
 TEST_F(UiScaling, WorldCoordinatesUnderAScaledCanvasStayScreenPixels) {
     GameObject* hand = GameObject::CreateUI("Hand", &canvas->transform());
     Step();

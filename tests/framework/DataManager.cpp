@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,70 @@ TEST_F(DataManagerTest, SavedDocumentReloadsAndWritesTheSameText) {
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
 }
 
+TEST_F(DataManagerTest, ASaveGroupWritesOnceAtItsEndAndThenRunsItsActions) {
+    DataManager& data = Start();
+    StateMap& state = *data.GetData<StateMap>(GameDataType::State);
+    std::vector<std::string> seenByActions;
+    {
+        SaveGroup outer(data);
+        state["CurrentLevel"] = 2;
+        EXPECT_TRUE(data.SaveData());
+        data.AfterSave([&] { seenByActions.push_back(PlayerPrefs::GetString(Key)); });
+        {
+            SaveGroup inner(data);
+            state["CurrentLevel"] = 3;
+            data.SaveData();
+            EXPECT_TRUE(inner.End());
+        }
+        EXPECT_FALSE(PlayerPrefs::HasKey(Key));
+        EXPECT_TRUE(seenByActions.empty());
+        EXPECT_TRUE(outer.End());
+    }
+    ASSERT_EQ(seenByActions.size(), 1u);
+    EXPECT_NE(seenByActions[0].find(R"("State":{"CurrentLevel":3})"), std::string::npos);
+
+    // A group left by an exception writes nothing and drops its actions; later saves write.
+    try {
+        SaveGroup group(data);
+        state["CurrentLevel"] = 4;
+        data.SaveData();
+        data.AfterSave([&] { seenByActions.push_back("dropped"); });
+        throw std::runtime_error("a fault in the middle");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(data.InSaveGroup());
+    EXPECT_EQ(seenByActions.size(), 1u);
+    EXPECT_EQ(PlayerPrefs::GetString(Key).find(R"("CurrentLevel":4)"), std::string::npos);
+    data.AfterSave([&] { seenByActions.push_back("at once"); });
+    EXPECT_EQ(seenByActions.back(), "at once");
+    data.SaveData();
+    EXPECT_NE(PlayerPrefs::GetString(Key).find(R"("CurrentLevel":4)"), std::string::npos);
+}
+
+TEST_F(DataManagerTest, UnknownNumberTypesKeepTheDocumentAndTheirTypeTexts) {
+    const std::string decimal = R"({"Type":"System.Decimal, mscorlib","value":"12.5"})";
+    const std::string half = R"({"Type":"System.Half","value":"3.0"})";
+    PlayerPrefs::SetString(Key, R"({"State":{"CurrentLevel":7},"ExchangeData":{"Coin":)" + decimal +
+                                    R"(,"Gem":)" + half + "}}");
+    PlayerPrefs::Save();
+    Restart();
+
+    DataManager& data = Start();
+    EXPECT_EQ(data.GetData<StateMap>(GameDataType::State)->at("CurrentLevel"), 7u);
+    auto& balances = *data.GetData<ExchangeDataMap>(GameDataType::ExchangeData);
+    EXPECT_EQ(JsonHelper::FromJson<float>(balances.at("Coin").value), 12.5f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    EXPECT_TRUE(
+        log.ContainsPart(LogLevel::Warning, "\"Coin\" names the number type \"System.Decimal, mscorlib\""));
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, "\"Gem\" names the number type \"System.Half\""));
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerPrefsData.key.unreadable"));
+    data.SaveData();
+    Restart();
+    EXPECT_NE(
+        PlayerPrefs::GetString(Key).find(R"("ExchangeData":{"Coin":)" + decimal + R"(,"Gem":)" + half + "}"),
+        std::string::npos);
+}
+
 TEST_F(DataManagerTest, UnreadableTextIsKeptAsideOnceAndNeverOverwritten) {
     PlayerPrefs::SetString(Key, "{\"State\":{\"CurrentLevel\":");
     PlayerPrefs::Save();
@@ -111,6 +177,30 @@ TEST_F(DataManagerTest, UnreadableTextIsKeptAsideOnceAndNeverOverwritten) {
     EXPECT_EQ(PlayerPrefs::GetString("PlayerPrefsData.key.unreadable"), "{\"State\":{\"CurrentLevel\":");
     EXPECT_EQ(PlayerPrefs::GetString("PlayerPrefsData.key.unreadable.2"), "[]");
     EXPECT_TRUE(PlayerPrefs::HasKey(Key));
+}
+
+// A value nested 100 000 deep would exhaust the stack of whatever walks it: the text is
+// refused before a tree is built and set aside as any other unreadable document.
+TEST_F(DataManagerTest, DeeplyNestedDocumentIsKeptAsideAsUnreadable) {
+    for (int depth : {65, 100000}) {
+        SCOPED_TRACE(depth);
+        const std::string text =
+            "{\"State\":{\"CurrentLevel\":" + std::string(static_cast<size_t>(depth) - 2, '[') +
+            std::string(static_cast<size_t>(depth) - 2, ']') + "}}";
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString(Key, text);
+        PlayerPrefs::Save();
+        Restart();
+        log.Clear();
+
+        DataManager& data = Start();
+        ASSERT_TRUE(data.IsReady());
+        EXPECT_EQ(JsonHelper::ToJson(*static_cast<GameData*>(data.GetDataObject())),
+                  JsonHelper::ToJson(GameData{}));
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+        EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, "nested deeper than 64 levels"));
+        EXPECT_EQ(PlayerPrefs::GetString("PlayerPrefsData.key.unreadable"), text);
+    }
 }
 
 TEST_F(DataManagerTest, FailedSaveIsReportedAndTheNextOneWritesTheLatestDocument) {

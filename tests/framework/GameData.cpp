@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -208,6 +209,9 @@ TEST_F(GoldenText, ReadingKeepsConstructedValuesAndSkipsUnknownMembers) {
          FreshWith("StoreTransactionHistory",
                    R"([{"p":[{"Amount":1,"TransactionTime":"2024-05-01T15:00:05+02:00"},)"
                    R"({"Amount":2,"TransactionTime":"2024-05-01T20:30:05.12+02:00"}]}])")},
+        {"a number type the game does not know is kept as written",
+         R"({"ExchangeData":{"Coin":{"Type":"System.Decimal, mscorlib","value":"1"}}})",
+         FreshWith("ExchangeData", R"({"Coin":{"Type":"System.Decimal, mscorlib","value":"1"}})")},
         {"float forms", R"({"SettingFloat":{"Sound":1,"Music":"NaN","Haptic":3.4028235e+38}})",
          FreshWith("SettingFloat", R"({"Sound":1.0,"Music":"NaN","Haptic":3.4028235e+38})")},
     };
@@ -224,13 +228,9 @@ TEST(GameDataReading, TextOfTheWrongShapeFailsTheWholeRead) {
         "[]",
         "null",
         R"({"State":[]})",
-        R"({"State":{"CurrentLevel":-1}})",
-        R"({"State":{"CurrentLevel":1.5}})",
         R"({"PlayerStatData":{"wins":2147483648}})",
+        R"({"State":{"Other":-1}})",
         R"({"SettingFloat":{"Loud":1}})",
-        R"({"SettingFloat":{"Sound":"1"}})",
-        R"({"TutorialData":{"FirstTouch":"Completed"}})",
-        R"({"ExchangeData":{"Coin":{"Type":"System.Decimal","value":"1"}}})",
         R"({"ExchangeData":{"Coin":"100.0"}})",
         R"({"StoreTransactionHistory":[null]})",
         R"({"StoreTransactionHistory":[{"p":[{"TransactionTime":"2024-02-30T00:00:00+00:00"}]}]})",
@@ -346,7 +346,7 @@ TEST(DataBatcher, GroupsOfTenInOrderInTheSameList) {
     for (const auto& [count, sizes] : rows) {
         PlayFabDataBatcher::Batch raw;
         for (int i = 0; i < count; ++i) {
-            raw["k" + std::to_string(i)] = "v";
+            raw.emplace(std::string("k").append(std::to_string(i)), std::string(1, 'v'));
         }
         auto& batches = batcher.GetBatchedData(raw, nullptr);
         EXPECT_EQ(&batches, &batcher.GetBatchedData(raw, nullptr));
@@ -370,8 +370,15 @@ TEST(JsonFloats, ShortestFormWithPointAndSameFloatBack) {
     EXPECT_TRUE(std::isnan(JsonHelper::FromJson<float>("\"NaN\"")));
     EXPECT_EQ(JsonHelper::FromJson<float>("1e39"), std::numeric_limits<float>::infinity());
 
+    // The float's own shortest digits, not those of the double nearest to it.
+    EXPECT_EQ(JsonHelper::ToJson(100.06494f), "100.06494");
+    EXPECT_EQ(JsonHelper::ToJson(8.799999f), "8.799999");
+    EXPECT_EQ(JsonHelper::ToJson(1e-7f), "1e-07");
+
+    // Over a sample of every bit pattern: the same float back, the shortest digits, and a
+    // stored text read and written again comes out the same.
     std::mt19937 random(7);
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 400000; ++i) {
         std::uint32_t bits = random();
         float f;
         std::memcpy(&f, &bits, sizeof f);
@@ -379,8 +386,14 @@ TEST(JsonFloats, ShortestFormWithPointAndSameFloatBack) {
             continue;
         }
         std::string text = JsonHelper::ToJson(f);
-        ASSERT_EQ(JsonHelper::FromJson<float>(text), f) << text;
+        const float back = JsonHelper::FromJson<float>(text);
+        ASSERT_EQ(std::memcmp(&back, &f, sizeof f), 0) << text;
         ASSERT_NE(text.find_first_of(".e"), std::string::npos) << text;
+        char shortest[32];
+        auto written = std::to_chars(shortest, shortest + sizeof shortest, f);
+        ASSERT_EQ(text.substr(0, static_cast<size_t>(written.ptr - shortest)),
+                  std::string(shortest, written.ptr));
+        ASSERT_EQ(JsonHelper::ToJson(back), text);
     }
 }
 

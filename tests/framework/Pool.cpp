@@ -229,15 +229,47 @@ TEST_F(Pools, DestroyAllWithATagTakesBackOnlyThosePools) {
 }
 
 TEST_F(Pools, ContainersAreConcatenatedAndABrokenOneIsReportedAndSkipped) {
-    WriteContainer("Extra", R"({"PoolData": [{"Id": "Cell", "Prefab": "Test/Map", "InitialCount": 1}]})");
+    WriteContainer("Extra", R"({"PoolData": [{"Id": "Cell", "Prefab": "Test/Cell", "InitialCount": 1}]})");
     WriteContainer("Faulty", R"({"PoolData": [{"Id": "Odd", "Prefab": "Test/Map", "Tag": "Sometimes"}]})");
     Start();
     ASSERT_EQ(pool->allPoolData.size(), 4u);
-    EXPECT_EQ(pool->allPoolData[0].Prefab, "Test/Map") << "Extra sorts before Main";
+    EXPECT_EQ(pool->allPoolData[0].InitialCount, 1) << "Extra sorts before Main";
     EXPECT_EQ(Free("Cell").size(), 4u) << "each declaration pre-creates into the shared queue";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "Faulty.json"));
     EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "Sometimes"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Warning, "Pool \"Cell\" is declared twice"));
     EXPECT_EQ(Take("Odd"), nullptr);
+}
+
+// Two declarations of one pool that name different templates would fill one queue with
+// two kinds of object: the second is left out.
+TEST_F(Pools, APoolDeclaredAgainWithAnotherTemplateIsLeftOut) {
+    WriteContainer("Extra", R"({"PoolData": [{"Id": "Cell", "Prefab": "Test/Map", "InitialCount": 1}]})");
+    Start();
+    ASSERT_EQ(pool->allPoolData.size(), 3u);
+    EXPECT_EQ(pool->allPoolData[0].Prefab, "Test/Map") << "Extra sorts before Main";
+    EXPECT_EQ(Free("Cell").size(), 1u);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.ContainsPart(
+        LogLevel::Error,
+        "Pool \"Cell\" is declared twice with different templates (Test/Map and Test/Cell)"));
+}
+
+// Each initial copy is a whole object tree made at start: 10^6 took 16 s and 9 GB.
+TEST_F(Pools, AnInitialCountAboveTenThousandRefusesTheContainerNamingThePool) {
+    WriteContainer("Huge",
+                   R"({"PoolData": [{"Id": "Many", "Prefab": "Test/Map", "InitialCount": 2147483647}]})");
+    WriteContainer("Most", R"({"PoolData": [{"Id": "Most", "Prefab": "Test/Map", "InitialCount": 10000}]})");
+    Start();
+    EXPECT_TRUE(ready);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "Huge.json"));
+    EXPECT_TRUE(
+        log.ContainsPart(LogLevel::Error, "pool \"Many\" InitialCount 2147483647 is more than 10000"));
+    EXPECT_EQ(Free("Many").size(), 0u);
+    EXPECT_EQ(Free("Most").size(), 10000u);
 }
 
 TEST_F(Pools, ManagerStartsThroughTheInstallerAndHandsOutTheAskedComponent) {
@@ -308,4 +340,39 @@ TEST_F(ShippedPools, EveryShippedDeclarationReadsWithAUniqueId) {
     for (const std::string& id : ids) {
         EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
     }
+}
+
+TEST_F(Pools, ManyInUseKeepHandOutOrderThroughReturnsOutOfOrder) {
+    Start();
+    std::vector<GameObject*> taken;
+    for (int i = 0; i < 40; ++i) {
+        taken.push_back(Take("Map"));
+    }
+    // Every third back (twice: the second is refused), from the end, so gaps pile up
+    // before and after the reads.
+    std::vector<GameObject*> kept;
+    std::vector<GameObject*> returned;
+    for (int i = 39; i >= 0; --i) {
+        if (i % 3 == 0) {
+            Give("Map", taken[static_cast<size_t>(i)]);
+            Give("Map", taken[static_cast<size_t>(i)]);
+            returned.push_back(taken[static_cast<size_t>(i)]);
+        }
+    }
+    for (int i = 0; i < 40; ++i) {
+        if (i % 3 != 0) {
+            kept.push_back(taken[static_cast<size_t>(i)]);
+        }
+    }
+    EXPECT_EQ(pool->RefusedReturns(), returned.size());
+    EXPECT_EQ(*pool->BusyObjects("Map"), kept);
+    EXPECT_EQ(Free("Map"), returned);
+    GameObject* again = Take("Map");
+    EXPECT_EQ(again, returned.front());
+    kept.push_back(again);
+    pool->DestroyAll();
+    returned.erase(returned.begin());
+    returned.insert(returned.end(), kept.begin(), kept.end());
+    EXPECT_EQ(Free("Map"), returned) << "handed back in hand-out order";
+    EXPECT_TRUE(pool->BusyObjects("Map")->empty());
 }

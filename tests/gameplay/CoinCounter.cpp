@@ -32,6 +32,15 @@ TEST(FormatBigInt, AmountsAreShortenedWithTheirSuffix) {
         {1'000'000'000'000, "1T"},
         {2'000'000'000'000'000, "2QT"},
         {INT64_MAX, "9.22Sx"},
+        // Halves of the shortest decimal digits round away from zero.
+        {1005, "1.01K"},
+        {1015, "1.02K"},
+        {1125, "1.13K"},
+        {1375, "1.38K"},
+        {1004, "1K"},
+        {999'995, "1000K"},
+        {1'005'000, "1.01M"},
+        {1'994'999, "1.99M"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(FormatBigInt(row.amount).result, row.text) << row.amount;
@@ -92,13 +101,13 @@ TEST_F(CoinCounterTest, ShowsTheTruncatedBalanceAndRefreshesOnlyForCoins) {
     EXPECT_EQ(text->text(), "untouched");
     EXPECT_FALSE(Pulses());
 
-    // Disabled, it misses changes until the next refresh.
+    // Disabled, it misses changes; shown again, it shows the balance of that moment.
     counter->gameObject().SetActive(false);
     Exchange().DoExchange("Coin", 1000);
     EXPECT_EQ(text->text(), "untouched");
     counter->gameObject().SetActive(true);
-    Exchange().DoExchange("Coin", 0);
     EXPECT_EQ(text->text(), "2.5K $");
+    EXPECT_TRUE(Pulses());
 }
 
 } // namespace

@@ -167,6 +167,27 @@ TEST_F(CustomerQueue, TimelineAfterTheThirdMoneySlotFills) {
     }
 }
 
+TEST_F(CustomerQueue, ALateFillOfAServedCustomerLowersNoOtherOrder) {
+    ASSERT_TRUE(Ready());
+    CountCompletions();
+    OrderTracker::SetOrders({Order(StackColor::Red, 3), Order(StackColor::Blue, 3)});
+    StepUntil([] { return OrderTracker::IsBusReady(); });
+    CaseController* front = queue->CaseController();
+    // Slot 1 full and slot 2 one short: ten notes fly into slot 0 while one fills slot 2.
+    front->_stackControllers[1]->Initialize({BankNoteType::Basic, 10, StackColor::Red});
+    front->_stackControllers[2]->Initialize({BankNoteType::Basic, 9, StackColor::Red});
+    StackController* ten = Deliver(StackColor::Red, 10);
+    Deliver(StackColor::Red, 1);
+    StepUntil([&] { return completed > 0; });
+    ASSERT_EQ(completed, 1u) << "slot 2 completes the order";
+    ASSERT_TRUE(front->_stackControllers[0]->IsTransfering) << "slot 0 still receives";
+    StepUntil([] { return OrderTracker::ActiveOrder()->Color == StackColor::Blue; });
+    StepUntil([&] { return ten->IsEmpty() && !front->_stackControllers[0]->IsTransfering; });
+    EXPECT_EQ(front->_stackControllers[0]->Count(), 10) << "the late fill landed";
+    EXPECT_EQ(OrderTracker::ActiveOrder()->OrderCount, 3) << "the next customer's order was lowered";
+    EXPECT_EQ(completed, 1u);
+}
+
 TEST_F(CustomerQueue, ALossReturnsEveryCustomerToThePoolAtOnce) {
     ASSERT_TRUE(Ready());
     const size_t before = CustomersOut();

@@ -2,12 +2,14 @@
 // the node-id matrix, the container's edits, and the readers of the three data assets.
 #include "HeadlessFixture.h"
 #include "engine/resources/Resources.h"
+#include "game/framework/pool/PoolContainer.h"
 #include "game/gameplay/level/LevelContainer.h"
 #include "game/gameplay/map/GridMapContainer.h"
 #include "game/gameplay/map/GridSystemConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -226,10 +228,34 @@ TEST_F(MapAssets, ShippedAssetsReadAndARepeatedLoadIsTheSameObject) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
+// Every banknote of a level is made at its load, so the banknote pool pre-makes exactly the
+// most that a shipped level places: fewer would make notes during play, more slows the start.
+TEST_F(MapAssets, TheBanknotePoolPreMakesWhatTheLargestShippedLevelPlaces) {
+    auto* pools = engine::Resources::Load<PoolContainer>("PoolContainers/LevelPools");
+    ASSERT_NE(pools, nullptr);
+    auto money = std::find_if(pools->PoolData.begin(), pools->PoolData.end(),
+                              [](const PoolData& p) { return p.Id == "Money"; });
+    ASSERT_NE(money, pools->PoolData.end());
+    auto* maps = engine::Resources::Load<GridMapContainer>("GridMapContainer");
+    ASSERT_NE(maps, nullptr);
+    int largest = 0;
+    for (const auto& map : maps->levelList) {
+        int notes = 0;
+        for (const CharacterColorCoordinates& pile : map->characterColorCoordinates) {
+            for (const BanknoteStackData& stack : pile.banknoteStackDataList) {
+                notes += stack.count;
+            }
+        }
+        EXPECT_LE(notes, money->InitialCount) << "level " << map->level << " places more banknotes";
+        largest = std::max(largest, notes);
+    }
+    EXPECT_EQ(money->InitialCount, largest);
+}
+
 TEST_F(MapAssets, ReadersKeepTheValuesTheyAreGiven) {
     engine::Resources::SetRoot(dir);
     Write("GridMapContainer", R"({"levelList": [{"level": 4, "row": 2, "col": 3, "isActive": false,
-        "orders": [{"Color": 20, "OrderCount": -2}, {"Color": "Yellow", "OrderCount": 5}],
+        "orders": [{"Color": 20, "OrderCount": 3}, {"Color": "Yellow", "OrderCount": 3}],
         "characterColorCoordinates": [{"slotType": "Ice", "coordinates": [1, 2], "banknoteStackDataList": [
             {"bankNoteType": 30, "count": 10, "stackColor": "Purple"}, {"count": 1, "stackColor": 40}]},
           {"coordinates": [0, 0]}]}]})");
@@ -243,7 +269,7 @@ TEST_F(MapAssets, ReadersKeepTheValuesTheyAreGiven) {
     EXPECT_FALSE(map.isActive);
     ASSERT_EQ(map.orders.size(), 2u);
     EXPECT_EQ(map.orders[0].Color, StackColor::Blue);
-    EXPECT_EQ(map.orders[0].OrderCount, -2);
+    EXPECT_EQ(map.orders[0].OrderCount, 3);
     EXPECT_EQ(map.orders[1].Color, StackColor::Yellow);
     ASSERT_EQ(map.characterColorCoordinates.size(), 2u);
     const auto& pile = map.characterColorCoordinates[0];
@@ -290,6 +316,22 @@ TEST_F(MapAssets, MalformedAssetIsOneErrorNamingTheFileAndTheFault) {
         {"GridMapContainer",
          R"({"levelList": [{"level": 1, "row": 6, "col": 8, "orders": [{"Color": "Red"}]}]})",
          "levelList[0].orders[0]: missing \"OrderCount\""},
+        // A customer fills three money slots: any other count locks the level.
+        {"GridMapContainer",
+         R"({"levelList": [{"level": 1, "row": 6, "col": 8, "orders": [{"Color": "Red", "OrderCount": 2}]}]})",
+         "levelList[0].orders[0].OrderCount: 2 is not 3, the slots a customer fills"},
+        {"GridMapContainer",
+         R"({"levelList": [{"level": 1, "row": 6, "col": 8, "orders": [{"Color": "Red", "OrderCount": 3},
+             {"Color": "Red", "OrderCount": 0}]}]})",
+         "levelList[0].orders[1].OrderCount: 0 is not 3"},
+        {"GridMapContainer",
+         R"({"levelList": [{"level": 1, "row": 6, "col": 8, "orders": [{"Color": "Red", "OrderCount": -3}]}]})",
+         "levelList[0].orders[0].OrderCount: -3 is not 3"},
+        {"GridMapContainer",
+         R"({"levelList": [{"level": 1, "row": 6, "col": 8, "orders": [{"Color": "Red", "OrderCount": 3}],
+             "characterColorCoordinates": [{"coordinates": [2, 3]}, {"coordinates": [1, 1]},
+             {"coordinates": [2, 3]}]}]})",
+         "levelList[0].characterColorCoordinates[2].coordinates: (2, 3) already holds the pile of entry 0"},
         {"GridMapContainer", pile("[6, 0]", ""),
          "levelList[0].characterColorCoordinates[0].coordinates[0]: 6 is outside 0 to 5"},
         {"GridMapContainer", pile("[1.5, 0]", ""),
@@ -304,6 +346,13 @@ TEST_F(MapAssets, MalformedAssetIsOneErrorNamingTheFileAndTheFault) {
          "number"},
         {"GridSystemConfig", "{\"cellSizeX\": \"big\", \"cellSizeY\": 1.5, " + nodes + "}",
          "cellSizeX: \"big\" is not a number"},
+        // Cells of no size or too large to frame make a board that cannot be played.
+        {"GridSystemConfig", "{\"cellSizeX\": 0, \"cellSizeY\": 1.5, " + nodes + "}",
+         "cellSizeX: 0 is not a cell size above 0 and at most 100"},
+        {"GridSystemConfig", "{\"cellSizeX\": 1.5, \"cellSizeY\": 1e30, " + nodes + "}",
+         "cellSizeY: 1e+30 is not a cell size above 0 and at most 100"},
+        {"GridSystemConfig", "{\"cellSizeX\": -1.5, \"cellSizeY\": 1.5, " + nodes + "}",
+         "cellSizeX: -1.5 is not a cell size"},
         {"GridSystemConfig",
          R"({"cellSizeX": 1.5, "cellSizeY": 1.5, "nodeItemDataList": [{"id": "1", "poolId": "BasicCell"},
              {"id": "1", "poolId": "BoxItem"}], "nodeDataList": [{"id": 1, "isObstacle": false, "health": 1}]})",

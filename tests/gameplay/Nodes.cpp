@@ -61,6 +61,9 @@ TEST_F(Nodes, ColliderStandsAsHighAsThePileAndShadowSwitchesItWithTheShadow) {
     EXPECT_EQ(node->BoxCollider()->size.z, size.z);
     EXPECT_EQ(node->BoxCollider()->center.x, centre.x);
     EXPECT_EQ(node->BoxCollider()->center.z, centre.z);
+    EXPECT_FALSE(node->BoxCollider()->enabled()) << "off until a pile stands on the node";
+    EXPECT_FALSE(HitFromAbove(*node));
+    node->SetCollider(true);
     EXPECT_TRUE(HitFromAbove(*node));
 
     node->SetShadow(false);

@@ -155,20 +155,34 @@ TEST_F(OrderTrackerTest, SecondWinConditionStartsNoSecondWaitAndFalseStartsNone)
     EXPECT_TRUE(levelEnds[0].isWin);
 }
 
-TEST_F(OrderTrackerTest, SetOrdersDuringTheWinWaitClearsTheFlagButTheWinStillComes) {
+TEST_F(OrderTrackerTest, SetOrdersDuringTheWinWaitClearsTheFlagAndTheEarlierLoadsWinNeverComes) {
     OrderTracker::SetOrders(threeOrders);
     OrderTracker::BusArrivedAtDestination();
     OrderTracker::WinCondition(true);
-    const int startedAt = Frame();
     Frames(10);
     OrderTracker::SetOrders(threeOrders);
     EXPECT_FALSE(OrderTracker::IsLevelEnd());
     EXPECT_FALSE(OrderTracker::IsBusReady());
-    Frames(FramesToWin);
+    Frames(FramesToWin * 2);
+    EXPECT_TRUE(levelEnds.empty()) << "the new load was ended by the win of the one before";
+    // The new load still has its own one level end.
+    OrderTracker::WinCondition(true);
+    Frames(FramesToWin + 1);
     ASSERT_EQ(levelEnds.size(), 1u);
     EXPECT_TRUE(levelEnds[0].isWin);
-    EXPECT_EQ(levelEnds[0].frame, startedAt + FramesToWin);
-    EXPECT_FALSE(OrderTracker::IsLevelEnd());
+}
+
+TEST_F(OrderTrackerTest, ALevelLoadEndsAtMostOnce) {
+    OrderTracker::SetOrders(threeOrders);
+    EXPECT_TRUE(OrderTracker::RaiseLevelEnd(false, false));
+    EXPECT_FALSE(OrderTracker::RaiseLevelEnd(true, false));
+    OrderTracker::WinCondition(true);
+    Frames(FramesToWin * 2);
+    ASSERT_EQ(levelEnds.size(), 1u);
+    EXPECT_FALSE(levelEnds[0].isWin);
+    OrderTracker::SetOrders(threeOrders);
+    EXPECT_TRUE(OrderTracker::RaiseLevelEnd(true, false));
+    EXPECT_EQ(levelEnds.size(), 2u);
 }
 
 TEST_F(OrderTrackerTest, TimeIsUpEndsAtOnceAsALossOnlyWhileNoLevelEndHasBegun) {

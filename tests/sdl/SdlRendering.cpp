@@ -3,12 +3,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CachedPicture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -91,6 +94,83 @@ TEST_F(SdlRendering, NearerBoxWinsWhateverTheOrderTheyWereMade) {
     EXPECT_EQ(red.b, 0);
 }
 
+// Parts of several colours appended into one mesh draw as the parts do, each renderer
+// of its own; the renderer's colour tints every part.
+TEST_F(SdlRendering, OneMeshOfColouredPartsDrawsAsItsPartsInSeparateRenderers) {
+    auto part = [](Vector3 centre, Color color) {
+        auto m = Mesh::Box();
+        for (Vector3& v : m->vertices) {
+            v = v * 1.5f + centre;
+        }
+        m->color = color;
+        return m;
+    };
+    const auto left = part({-1.2f, 0, 0}, Color::red());
+    const auto right = part({1.2f, 0.4f, -1}, Color::FromBytes(40, 200, 90));
+    const Color tint = Color::FromBytes(255, 255, 128);
+    GameObject* apart = GameObject::Create("Apart");
+    apart->AddComponent<MeshRenderer>(left, tint);
+    apart->AddComponent<MeshRenderer>(right, tint);
+    const PixelBuffer separate = Frame();
+    apart->SetActive(false);
+
+    auto whole = std::make_shared<Mesh>();
+    whole->Append(*left);
+    whole->Append(*right);
+    ASSERT_EQ(whole->triangleColors.size(), whole->triangles.size() / 3);
+    GameObject::Create("Whole")->AddComponent<MeshRenderer>(whole, tint);
+    const PixelBuffer merged = Frame();
+    EXPECT_TRUE(merged.rgba == separate.rgba) << "the merged mesh draws other pixels";
+    const Vector2 at = Pixel(camera, {-1.2f, 0, -0.75f});
+    const Rgba8 p = merged.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_GT(p.r, 100);
+    EXPECT_EQ(p.g, 0);
+}
+
+// Frames after frames with most of the scene standing still: what moves shows where it
+// is now and nowhere it was, behind what stands in front of it, and what stands still
+// keeps showing, also once something in front of it has gone.
+TEST_F(SdlRendering, WhatMovesBehindWhatStandsStillIsDrawnWhereItIsNow) {
+    // A still floor of many triangles, so that the still part is kept as a picture.
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition({0, -3, 10});
+    floor->transform().SetLocalScale({30, 1, 30});
+    floor->AddComponent<MeshRenderer>(Mesh::Box(), Color::FromBytes(200, 190, 170));
+    MeshRenderer* near = Box("Near", {0, 0, -2}, 1.5f, Color::blue());
+    MeshRenderer* far = Box("Far", {-3, 0, 4}, 2, Color::red());
+    // One drawing a frame, as the frame loop draws.
+    auto draw = [&] {
+        backend->DrawFrame();
+        return backend->ReadPixels();
+    };
+    draw();
+    draw();
+    auto at = [&](const PixelBuffer& px, Vector3 world) {
+        const Vector2 p = Pixel(camera, world);
+        return px.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto red = [](Rgba8 p) { return p.r > 100 && p.g < 50 && p.b < 50; };
+    for (int step = 0; step <= 6; ++step) {
+        SCOPED_TRACE(step);
+        const Vector3 where{-3.0f + static_cast<float>(step), 0, 4};
+        far->transform().SetPosition(where);
+        const PixelBuffer px = draw();
+        EXPECT_GT(at(px, {0, 0, -2.75f}).b, 100) << "the near box stays in front";
+        EXPECT_EQ(at(px, {0, 0, -2.75f}).r, 0);
+        // Clear of the near box, the far one shows where it is and not where it was.
+        if (step <= 1 || step >= 5) {
+            EXPECT_TRUE(red(at(px, where - Vector3{0, 0, 1})));
+        }
+        if (step > 0 && (step <= 2 || step >= 6)) {
+            EXPECT_FALSE(red(at(px, where - Vector3{1.6f, 0, 1})));
+        }
+    }
+    near->gameObject().SetActive(false);
+    draw();
+    far->transform().SetPosition({0, 0, 4});
+    EXPECT_TRUE(red(at(draw(), {0, 0, 3}))) << "the far box shows where the near one stood";
+}
+
 TEST_F(SdlRendering, BoxCrossingTheNearPlaneIsClippedNotDropped) {
     // The camera stands inside this floor slab's extent: its near part lies behind the camera.
     GameObject* floor = GameObject::Create("Floor");
@@ -111,6 +191,113 @@ TEST_F(SdlRendering, CanvasImageCoversTheScene) {
     EXPECT_TRUE(IsBackground(px.At(270, 50))) << "a fully transparent image draws nothing";
     Vector2 side = Pixel(camera, {1.3f, 0, -1.5f});
     EXPECT_GT(px.At(static_cast<int>(side.x), static_cast<int>(side.y)).r, 100) << "outside the image";
+}
+
+// Only an opaque rectangle over every pixel hides the scene (which is then not drawn); any
+// gap, see-through colour, rounded corner or turn lets it show where it should.
+TEST_F(SdlRendering, OnlyAnOpaqueFullScreenRectangleHidesTheScene) {
+    // Behind everything, over the whole view.
+    Box("Red", {0, 0, 20}, 30, Color::red());
+    Sprite rounded("Rounded", SpriteShape::RoundedRectangle);
+    rounded.SetCornerRadius(40);
+    struct Case {
+        const char* what;
+        Rect rect;
+        float alpha;
+        const Sprite* sprite;
+        float turn;
+        bool sceneAtACorner;
+    };
+    const Case cases[] = {
+        {"opaque, the whole screen", {0, 0, 540, 960}, 1, nullptr, 0, false},
+        {"opaque, beyond the screen", {-20, -20, 580, 1000}, 1, nullptr, 0, false},
+        {"a pixel short", {1, 0, 539, 960}, 1, nullptr, 0, true},
+        {"see-through", {0, 0, 540, 960}, 0.9f, nullptr, 0, true},
+        {"rounded corners", {0, 0, 540, 960}, 1, &rounded, 0, true},
+        {"turned", {-20, -20, 580, 1000}, 1, nullptr, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image* cover = Widget<Image>("Cover", c.rect);
+        cover->SetColor({0, 0, 1, c.alpha});
+        cover->SetSprite(c.sprite);
+        cover->transform().SetLocalEulerAngles({0, 0, c.turn});
+        const PixelBuffer px = Frame();
+        bool shows = false;
+        for (auto [x, y] : {std::pair{0, 0}, {539, 0}, {0, 959}, {539, 959}}) {
+            shows = shows || px.At(x, y).r > 5;
+        }
+        EXPECT_EQ(shows, c.sceneAtACorner);
+        cover->gameObject().SetActive(false);
+    }
+}
+
+// Images under a cached picture look as when drawn one by one, also with their object
+// turned, and the picture follows a change of one of them.
+TEST_F(SdlRendering, ACachedPictureLooksAsItsImagesAndFollowsTheirChanges) {
+    Sprite circle("Circle", SpriteShape::Circle);
+    struct Holder {
+        GameObject* root;
+        Image* bar;
+    };
+    auto make = [&](bool cached) {
+        GameObject* root = GameObject::CreateUI("Holder", &canvas->transform());
+        root->rectTransform()->SetAnchors({0, 0}, {0, 0});
+        root->rectTransform()->SetSizeDelta({10, 10});
+        root->rectTransform()->SetAnchoredPosition({270, 480});
+        if (cached) {
+            root->AddComponent<CachedPicture>();
+        }
+        auto part = [&](Vector2 size, float turn, Color color, const Sprite* sprite) {
+            GameObject* go = GameObject::CreateUI("Part", &root->transform());
+            go->rectTransform()->SetSizeDelta(size);
+            go->transform().SetLocalEulerAngles({0, 0, turn});
+            auto* image = go->AddComponent<Image>();
+            image->SetColor(color);
+            image->SetSprite(sprite);
+            return image;
+        };
+        part({200, 200}, 0, {1, 0.9f, 0.4f, 0.5f}, &circle);
+        part({30, 300}, 20, {1, 0.8f, 0.3f, 0.4f}, nullptr);
+        Image* bar = part({30, 300}, -40, {0.2f, 0.6f, 1, 0.8f}, nullptr);
+        root->SetActive(false);
+        return Holder{root, bar};
+    };
+    const Holder direct = make(false), cached = make(true);
+    auto frameOf = [&](const Holder& h) {
+        h.root->SetActive(true);
+        PixelBuffer px = Frame();
+        h.root->SetActive(false);
+        return px;
+    };
+    auto differing = [](const PixelBuffer& a, const PixelBuffer& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.rgba.size(); i += 4) {
+            for (size_t c = 0; c < 3; ++c) {
+                if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > 6) {
+                    ++n;
+                    break;
+                }
+            }
+        }
+        return n;
+    };
+    // The shapes cover some 60 000 pixels; only their edges may come out a pixel apart.
+    for (float turn : {0.0f, 33.0f}) {
+        SCOPED_TRACE(turn);
+        direct.root->transform().SetLocalEulerAngles({0, 0, turn});
+        cached.root->transform().SetLocalEulerAngles({0, 0, turn});
+        const PixelBuffer one = frameOf(direct);
+        EXPECT_FALSE(IsBackground(one.At(270, 480)));
+        EXPECT_LT(differing(one, frameOf(cached)), 2500);
+    }
+    cached.bar->SetColor({0, 1, 0, 1});
+    const PixelBuffer changed = frameOf(cached);
+    // 120 along the bar from the middle.
+    const Vector3 along = cached.bar->rectTransform()->localToWorldMatrix().MultiplyPoint3x4({0, 120, 0});
+    const Rgba8 p = changed.At(static_cast<int>(along.x), static_cast<int>(along.y));
+    EXPECT_GT(p.g, 200);
+    EXPECT_LT(p.r, 40);
 }
 
 TEST_F(SdlRendering, SpriteShapesFillTheirOutlines) {
@@ -167,4 +354,42 @@ TEST_F(SdlRendering, TextDrawsPixelsInsideItsRectangle) {
     EXPECT_GT(inside, 500);
     EXPECT_GT(yellow, 100) << "the colour tag reaches the pixels";
     EXPECT_EQ(outside, 0);
+}
+
+// A text too long for its box wraps, and shrinks when a word or the lines still do not fit:
+// every pixel it draws stays inside the box, and it is still drawn.
+TEST_F(SdlRendering, TextThatDoesNotFitShrinksInsideItsRectangle) {
+    struct Case {
+        const char* text;
+        Rect box;
+    };
+    const Case cases[] = {
+        {"3000 coins for your till", {100, 600, 180, 40}},        // too long for one line, too low for two
+        {"Unbreakablewordthatiswide", {100, 600, 200, 60}},       // one word wider than the box
+        {"a b c d e f g h i j k l m n o p", {100, 600, 120, 80}}, // many lines
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* text = Widget<Text>("Label", c.box);
+        text->SetText(c.text);
+        text->SetFontSize(40);
+        text->SetAlignment(TextAnchor::MiddleLeft);
+        PixelBuffer px = Frame();
+        int inside = 0, outside = 0;
+        for (int y = 450; y < 800; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                if (IsBackground(px.At(x, y))) {
+                    continue;
+                }
+                if (c.box.Contains({static_cast<float>(x), static_cast<float>(y)})) {
+                    ++inside;
+                } else {
+                    ++outside;
+                }
+            }
+        }
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(outside, 0);
+        text->gameObject().SetActive(false);
+    }
 }

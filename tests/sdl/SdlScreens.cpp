@@ -36,7 +36,11 @@ TEST_F(SdlScreens, EveryScreenDrawsAndWinAndLossDifferAtAGlance) {
     for (int i = 0; i < 190; ++i) {
         Step();
     }
-    Frame("screen-menu");
+    const PixelBuffer menu = Frame("screen-menu");
+    // The menu's backdrop is opaque: between the emblem and the button it shows its own
+    // colour, nothing of what lies behind.
+    const Rgba8 backdrop = At(menu, 540, 700);
+    EXPECT_EQ((Rgba8{0x1C, 0x3F, 0x63, 255}), backdrop);
 
     OrderTracker::SetOrders({Order(StackColor::Red, 3), Order(StackColor::Blue, 2)});
     Locator().EventManager()->Trigger(Events::OnLevelLoaded(1));
@@ -56,6 +60,10 @@ TEST_F(SdlScreens, EveryScreenDrawsAndWinAndLossDifferAtAGlance) {
     const Rgba8 winFace = At(win, 540 - 110, 960 + 90 + 70), lossFace = At(loss, 540 - 110, 960 + 90 + 70);
     EXPECT_GT(winFace.r, winFace.b + 60);
     EXPECT_GT(lossFace.b, lossFace.r + 20);
+    // A ray of the glow beside the face: gold after a win, not after a loss.
+    const Rgba8 winRay = At(win, 540 + 350, 960 + 90), lossRay = At(loss, 540 + 350, 960 + 90);
+    EXPECT_GT(winRay.r, winRay.b + 40);
+    EXPECT_LE(lossRay.r, lossRay.b);
     for (const auto& entry : log.Entries()) {
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
     }

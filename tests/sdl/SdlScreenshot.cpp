@@ -11,10 +11,14 @@
 #include "engine/ui/Text.h"
 
 #include <SDL.h>
+#include <png.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,56 +31,22 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-uint32_t U32(const uint8_t* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-
-// Decodes what PngWriter writes (RGBA, stored deflate blocks, no filters), checking every
-// checksum on the way; an empty result means the file is not such a PNG.
-std::vector<uint8_t> DecodeStoredPng(const std::vector<uint8_t>& f, int& width, int& height) {
-    const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (f.size() < 8 || !std::equal(signature, signature + 8, f.begin())) {
+// Decodes a PNG file of any kind to RGBA through libpng; empty when it is not a PNG.
+std::vector<uint8_t> DecodePng(const std::vector<uint8_t>& f, int& width, int& height) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (f.empty() || !png_image_begin_read_from_memory(&image, f.data(), f.size())) {
         return {};
     }
-    std::vector<uint8_t> z;
-    for (size_t at = 8; at + 12 <= f.size();) {
-        uint32_t len = U32(&f[at]);
-        std::string type(f.begin() + static_cast<long>(at) + 4, f.begin() + static_cast<long>(at) + 8);
-        const uint8_t* data = &f[at + 8];
-        if (PngWriter::Crc32({&f[at + 4], len + 4}) != U32(data + len)) {
-            return {};
-        }
-        if (type == "IHDR") {
-            width = static_cast<int>(U32(data));
-            height = static_cast<int>(U32(data + 4));
-        } else if (type == "IDAT") {
-            z.insert(z.end(), data, data + len);
-        }
-        at += 12 + len;
-    }
-    std::vector<uint8_t> raw;
-    size_t p = 2;
-    for (bool last = false; !last && p + 5 <= z.size();) {
-        last = z[p] & 1;
-        size_t n = z[p + 1] | size_t(z[p + 2]) << 8;
-        if (((z[p + 3] | size_t(z[p + 4]) << 8) ^ 0xFFFF) != n) {
-            return {};
-        }
-        raw.insert(raw.end(), z.begin() + static_cast<long>(p) + 5, z.begin() + static_cast<long>(p + 5 + n));
-        p += 5 + n;
-    }
-    if (p + 4 != z.size() || PngWriter::Adler32(raw) != U32(&z[p])) {
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
         return {};
     }
-    std::vector<uint8_t> rgba;
-    size_t row = static_cast<size_t>(width) * 4;
-    for (size_t y = 0; y < static_cast<size_t>(height); ++y) {
-        const uint8_t* r = raw.data() + y * (row + 1);
-        if (r[0] != 0) {
-            return {};
-        }
-        rgba.insert(rgba.end(), r + 1, r + 1 + row);
-    }
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
     return rgba;
 }
 
@@ -155,24 +125,24 @@ class SdlScreenshot : public testing_support::SdlFixture {
 
 } // namespace
 
-TEST(PngWriter, ChecksumsMatchTheirStandards) {
-    const std::string iend = "IEND";
-    EXPECT_EQ(PngWriter::Crc32({reinterpret_cast<const uint8_t*>(iend.data()), iend.size()}), 0xAE426082u);
-    const std::string wiki = "Wikipedia";
-    EXPECT_EQ(PngWriter::Adler32({reinterpret_cast<const uint8_t*>(wiki.data()), wiki.size()}), 0x11E60398u);
-}
-
-TEST(PngWriter, LargeImagesSpanSeveralStoredBlocks) {
-    const int w = 300, h = 100; // 120 100 bytes of rows: two blocks
-    std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4));
-    for (size_t i = 0; i < rgba.size(); ++i) {
-        rgba[i] = static_cast<uint8_t>(i * 7);
+// Compressed, and read back the same by the reference decoder, for a picture of flat colours
+// (as screens are) and for one of noise.
+TEST(PngWriter, EncodesPixelsThatTheReferenceDecoderReadsBack) {
+    const int w = 300, h = 100;
+    std::vector<uint8_t> flat(static_cast<size_t>(w * h * 4)), noise(flat.size());
+    for (size_t i = 0; i < flat.size(); ++i) {
+        flat[i] = static_cast<uint8_t>(i / 4 / static_cast<size_t>(w) < 50 ? 40 : 200);
+        noise[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
     }
-    std::vector<uint8_t> png = PngWriter::Encode(w, h, rgba);
-    int dw = 0, dh = 0;
-    EXPECT_EQ(DecodeStoredPng(png, dw, dh), rgba);
-    EXPECT_EQ(dw, w);
-    EXPECT_EQ(dh, h);
+    for (const auto* rgba : {&flat, &noise}) {
+        std::vector<uint8_t> png = PngWriter::Encode(w, h, *rgba);
+        int dw = 0, dh = 0;
+        EXPECT_EQ(DecodePng(png, dw, dh), *rgba);
+        EXPECT_EQ(dw, w);
+        EXPECT_EQ(dh, h);
+    }
+    EXPECT_LT(PngWriter::Encode(w, h, flat).size(), flat.size() / 50) << "flat colours compress";
+    EXPECT_THROW(PngWriter::Encode(w, h, std::span<const uint8_t>(flat.data(), 10)), std::invalid_argument);
 }
 
 TEST_F(SdlScreenshot, SavesTheDrawnFrameAsPngOrBmpByName) {
@@ -188,7 +158,7 @@ TEST_F(SdlScreenshot, SavesTheDrawnFrameAsPngOrBmpByName) {
     backend->DrawFrame();
     PixelBuffer px = backend->ReadPixels();
     int w = 0, h = 0;
-    std::vector<uint8_t> decoded = DecodeStoredPng(ReadFile(png), w, h);
+    std::vector<uint8_t> decoded = DecodePng(ReadFile(png), w, h);
     EXPECT_EQ(w, 540);
     EXPECT_EQ(h, 960);
     EXPECT_TRUE(decoded == px.rgba) << "the PNG holds the drawn frame";

@@ -103,7 +103,7 @@ TEST_F(AnalyticsStandIns, EveryEventIsOneJsonLineAndKeptInMemory) {
 
 TEST_F(AnalyticsStandIns, MemoryKeepsOnlyTheLatestEvents) {
     for (size_t i = 0; i < FirebaseAnalytics::RecentCapacity + 5; ++i) {
-        FirebaseAnalytics::LogEvent("e" + std::to_string(i), {});
+        FirebaseAnalytics::LogEvent(std::string("e").append(std::to_string(i)), {});
     }
     ASSERT_EQ(FirebaseAnalytics::RecentEvents().size(), FirebaseAnalytics::RecentCapacity);
     EXPECT_EQ(FirebaseAnalytics::RecentEvents().front().Name, "e5");

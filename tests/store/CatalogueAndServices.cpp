@@ -1,6 +1,7 @@
 // The catalogue records and lookups, and the giver, payer and requirement services with the
 // installer's store lists.
 #include "StoreFixture.h"
+#include "content/store/ProductIcons.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "game/gameplay/level/LevelManager.h"
@@ -121,9 +122,44 @@ TEST(Catalogue, NumbersOutOfRangeAreRefusedWithTheirMember) {
     }
 }
 
+// A negative amount would take coins away, a negative price pay the player, and a window past
+// 100 years overflows the time of its end (about 9.2e11 s) or reads as none (1e30).
+TEST(Catalogue, NegativeAmountsAndPricesAndEndlessWindowsAreRefused) {
+    struct Row {
+        const char* product;
+        const char* message;
+    };
+    for (const Row& row :
+         {Row{R"({"id": "a", "listOfProductBlocks": [{"type": "Currency", "amount": -500}]})",
+              "amount: -500 is below 0"},
+          Row{R"({"id": "a", "priceBlock": {"Amount": -0.99}})", "Amount: -0.99 is below 0"},
+          Row{R"({"id": "a", "availableTime": 9.3e11})",
+              "availableTime: 930000000000.0 is more than 3155760000"},
+          Row{R"({"id": "a", "availableTime": 1e30})",
+              "availableTime: 1e+30 is more than 3155760000 seconds"}}) {
+        SCOPED_TRACE(row.product);
+        const auto json = nlohmann::json::parse(
+            std::string(R"({"ProductCollections": [{"ListOfProductBlocks": [)") + row.product + "]}]}");
+        try {
+            json.get<ProductCollection>();
+            ADD_FAILURE() << "read without an error";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
+        }
+    }
+    // The edges are read: nothing given away, no window, and a window of 100 years.
+    const auto json = nlohmann::json::parse(
+        R"({"ProductCollections": [{"ListOfProductBlocks": [{"id": "a", "priceBlock": {"Amount": 0},
+            "listOfProductBlocks": [{"type": "Currency", "amount": 0}], "availableTime": -1},
+            {"id": "b", "availableTime": 3155760000}]}]})");
+    const auto catalogue = json.get<ProductCollection>();
+    EXPECT_EQ(catalogue.ProductCollections[0].ListOfProductBlocks[1].availableTime, 3155760000.0f);
+}
+
 // The shipped catalogue: categories of distinct types, only currency contents, icons registered.
 TEST(Catalogue, ShippedCatalogueSellsOnlyCurrencyAndEveryIconIsRegistered) {
     engine::Application app;
+    content::RegisterProductIcons();
     const auto* catalogue = engine::Resources::Load<ProductCollection>("ProductCollection");
     ASSERT_NE(catalogue, nullptr);
     std::set<ProductBlockType> types;
@@ -139,6 +175,8 @@ TEST(Catalogue, ShippedCatalogueSellsOnlyCurrencyAndEveryIconIsRegistered) {
             limited |= product.availableCount == 1 && product.availableTime <= 0;
             windowed |= product.availableTime > 0;
             unavailable |= !product.isAvailable;
+            EXPECT_NE(engine::Resources::FindSprite(product.icon), nullptr)
+                << product.id << ": " << product.icon;
         }
     }
     EXPECT_TRUE(limited && windowed && unavailable);
@@ -164,6 +202,11 @@ TEST_F(ServicesTest, GiveRunsOnCompleteOncePerItemAfterItsOwnItem) {
     EXPECT_EQ(completes, 1);
     EXPECT_FALSE(log.ContainsPart(LogLevel::Info, "Giver not found"));
 
+    // Each item is saved before it is announced: two saves, the first with the coins only.
+    std::vector<std::string> savedAtAnnouncement;
+    Exchange().AddOnExchange([this, &savedAtAnnouncement](const std::string&, const std::any&) {
+        savedAtAnnouncement.push_back(SavedMember("ExchangeData"));
+    });
     std::vector<ProductBlock> items = {{ProductBlockType::Currency, ProductBlockSubType::Coin, 10},
                                        {ProductBlockType::Currency, ProductBlockSubType::Gem, 5}};
     GiverService::Give(
@@ -171,7 +214,10 @@ TEST_F(ServicesTest, GiveRunsOnCompleteOncePerItemAfterItsOwnItem) {
     EXPECT_EQ(order, (std::vector<std::string>{"exchange Coin", "complete", "exchange Gem", "complete"}));
     EXPECT_EQ(Exchange().GetExchange("Coin", 0), 10.0f);
     EXPECT_EQ(Exchange().GetExchange("Gem", 0), 5.0f);
-    EXPECT_EQ(SavedMember("ExchangeData").find("\"Gem\""), SavedMember("ExchangeData").rfind("\"Gem\""));
+    ASSERT_EQ(savedAtAnnouncement.size(), 2u);
+    EXPECT_NE(savedAtAnnouncement[0].find(R"("Coin":{)"), std::string::npos);
+    EXPECT_EQ(savedAtAnnouncement[0].find(R"("Gem")"), std::string::npos);
+    EXPECT_NE(savedAtAnnouncement[1].find(R"("Gem":{)"), std::string::npos);
 
     // A kind without a giver fails its item.
     int fails = 0;

@@ -68,7 +68,11 @@ TEST_F(ExchangeTest, BalancesAreStoredAsTextsAndEveryChangeIsAnnounced) {
          {{"Gem", 12}, {"Gem", -3}},
          "{" + Record("Coin", "70.0") + "," + Record("Gem", "8.799999") + "}"},
         {"zero still saves and announces",
-         [](ExchangeManager& e) { e.DoExchange("Coin", 0.0f); },
+         [](ExchangeManager& e) {
+             // Stored text that only a save replaces.
+             engine::PlayerPrefs::SetString("PlayerPrefsData.key", R"({"ExchangeData":"not saved"})");
+             e.DoExchange("Coin", 0.0f);
+         },
          {{"Coin", 0}},
          "{" + Record("Coin", "70.0") + "," + Record("Gem", "8.799999") + "}"},
         {"a new key may start below zero",
@@ -111,6 +115,16 @@ TEST_F(ExchangeTest, BalancesAreStoredAsTextsAndEveryChangeIsAnnounced) {
     }
     EXPECT_EQ(Exchange().GetExchange("Gem", 0.0f), 5.0f);
     EXPECT_EQ(Exchange().GetExchange("Coin", 0.0f), 40.0f);
+}
+
+TEST_F(ExchangeTest, AnUnknownTypeTextStaysThroughAnExchangeAndForceReplacesIt) {
+    TypeStringTuple stored(NumberType::Single, "10");
+    stored.otherTypeName = "System.Decimal";
+    Data().GetData<ExchangeDataMap>(GameDataType::ExchangeData)->emplace("Coin", std::move(stored));
+    Exchange().DoExchange("Coin", 2.5f);
+    EXPECT_EQ(SavedMember("ExchangeData"), R"({"Coin":{"Type":"System.Decimal","value":"12.5"}})");
+    Exchange().ForceExchange("Coin", 1.0f);
+    EXPECT_EQ(SavedMember("ExchangeData"), "{" + Record("Coin", "1.0") + "}");
 }
 
 TEST_F(ExchangeTest, HandlersReadTheNewBalanceAndForceOnAMissingKeyAddsNothing) {

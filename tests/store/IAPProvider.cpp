@@ -1,7 +1,10 @@
 // The in-app purchase provider against the purchase service stand-in: start-up with its
 // 5000 ms limit and price refresh, store purchases, restores, in-game prices, refusals,
 // and two store purchases started before the first is answered.
+#include "FullDisk.h"
 #include "StoreFixture.h"
+
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/framework/events/EventManager.h"
 #include "game/store/providers/IAPProductManagementProvider.h"
 #include "game/ui/floatingtext/FloatingTextEvents.h"
@@ -176,27 +179,49 @@ TEST_F(IAPProviderTest, StorePurchasesGiveRecordAndFloatTheirOutcome) {
                                                 "Purchase Failed!", "Purchase Failed!"}));
 }
 
-TEST_F(IAPProviderTest, RestoredProductIsGivenAtOnceAndCounted) {
+TEST_F(IAPProviderTest, RestoredProductIsGivenOnceAndThenReadsAsPurchased) {
     Purchasing::FlagRestored("owned_gp");
     Start();
-    for (std::uint64_t expected : {1u, 2u}) {
-        Calls owned;
-        Buy("owned", owned);
-        EXPECT_EQ(owned.complete, 1);
-        EXPECT_EQ(Data().GetData<StateMap>(GameDataType::State)->at("IAPCounter"), expected);
-        EXPECT_NE(Saved().find("\"IAPCounter\":" + std::to_string(expected)), std::string::npos);
-    }
-    EXPECT_EQ(Records("owned"), 2u);
-    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 100.0f);
-    EXPECT_EQ(log.Count(LogLevel::Info, "Restored Purchased"), 2u);
+    Calls owned;
+    Buy("owned", owned);
+    EXPECT_EQ(owned.complete, 1);
+    EXPECT_EQ(Data().GetData<StateMap>(GameDataType::State)->at("IAPCounter"), 1u);
+    EXPECT_NE(Saved().find("\"IAPCounter\":1"), std::string::npos);
+    EXPECT_EQ(Records("owned"), 1u);
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 50.0f);
+    EXPECT_EQ(log.Count(LogLevel::Info, "Restored Purchased"), 1u);
     EXPECT_TRUE(Purchasing::StartedPurchases().empty());
-    EXPECT_EQ(floats, (std::vector<std::string>{"Purchase Succeed!", "Purchase Succeed!"}));
-    // A refused check floats "Not Available!" and reports through onComplete.
-    Catalogue("owned").isAvailable = false;
-    Calls refused;
-    Buy("owned", refused);
-    EXPECT_EQ(refused.complete, 1);
+    EXPECT_EQ(floats, std::vector<std::string>{"Purchase Succeed!"});
+
+    // Once recorded, a tap gives nothing and the product shows as bought.
+    EXPECT_EQ(Products().CanPurchase("owned").first, PurchaseCheckResult::AlreadyPurchased);
+    for (int tap = 0; tap < 4; ++tap) {
+        Buy("owned", owned);
+    }
+    EXPECT_EQ(owned.complete, 5);
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 50.0f);
+    EXPECT_EQ(Records("owned"), 1u);
+    EXPECT_EQ(Data().GetData<StateMap>(GameDataType::State)->at("IAPCounter"), 1u);
     EXPECT_EQ(floats.back(), "Not Available!");
+}
+
+TEST_F(IAPProviderTest, ARestorationRecordedInAnEarlierRunGivesNothing) {
+    engine::PlayerPrefs::SetString(
+        "PlayerPrefsData.key",
+        R"({"State":{"IAPCounter":1},"StoreTransactionHistory":[{"owned":[{"Amount":1,)"
+        R"("TransactionTime":"2024-04-30T09:00:00+02:00"}]}]})");
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::SetDirectory(dir / "prefs");
+    Purchasing::FlagRestored("owned_gp");
+    Start();
+    EXPECT_EQ(Products().CanPurchase("owned").first, PurchaseCheckResult::AlreadyPurchased);
+    Calls owned;
+    Buy("owned", owned);
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 0.0f);
+    EXPECT_EQ(Data().GetData<StateMap>(GameDataType::State)->at("IAPCounter"), 1u);
+    // A refused check floats "Not Available!" and reports through onComplete.
+    EXPECT_EQ(owned.complete, 1);
+    EXPECT_EQ(floats, std::vector<std::string>{"Not Available!"});
 }
 
 TEST_F(IAPProviderTest, SecondStorePurchaseBeforeTheAnswerFailsAtOnce) {
@@ -219,6 +244,130 @@ TEST_F(IAPProviderTest, SecondStorePurchaseBeforeTheAnswerFailsAtOnce) {
     Steps(10);
     EXPECT_EQ(second.complete, 1);
     EXPECT_EQ(Exchange().GetExchange("Coin", 0), 1500.0f);
+}
+
+TEST_F(IAPProviderTest, AStorePurchaseWithoutAnAnswerFailsAfterAMinuteAndFreesTheStore) {
+    Start();
+    Purchasing::HoldAnswers();
+    Calls first;
+    Buy("coins", first);
+    Steps(59, 1.0f);
+    EXPECT_EQ(first.failed, 0);
+    EXPECT_TRUE(floats.empty());
+    Steps(2, 1.0f);
+    EXPECT_EQ(first.failed, 1);
+    EXPECT_EQ(first.complete, 0);
+    EXPECT_EQ(floats, std::vector<std::string>{"Purchase Failed!"});
+
+    // Its late answer is a delivery nobody waits for: given, without the purchase limits
+    // (it is paid), recorded and confirmed, with no callback of the failed purchase.
+    Catalogue("coins").availableCount = 0;
+    Purchasing::ReleaseAnswers();
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 500.0f);
+    EXPECT_EQ(Records("coins"), 1u);
+    EXPECT_EQ(Purchasing::ConfirmedPurchases(), std::vector<std::string>{"coins_gp"});
+    EXPECT_EQ(first.complete, 0);
+    EXPECT_EQ(floats, (std::vector<std::string>{"Purchase Failed!", "Purchase Succeed!"}));
+
+    // The store takes purchases again.
+    Calls second;
+    Buy("coins2", second);
+    Steps(5);
+    EXPECT_EQ(second.complete, 1);
+    EXPECT_EQ(Purchasing::StartedPurchases(), (std::vector<std::string>{"coins_gp", "coins2_gp"}));
+    // Its own time-out has nothing left to fail.
+    Steps(61, 1.0f);
+    EXPECT_EQ(second.failed, 0);
+    EXPECT_EQ(first.failed, 1);
+}
+
+TEST_F(IAPProviderTest, AStoreBundleIsOnePurchaseWithItsTransactionId) {
+    nlohmann::json bundle = StoreProduct("bundle", "bundle_gp", 300);
+    bundle["listOfProductBlocks"].push_back({{"type", "Currency"}, {"subType", "Gem"}, {"amount", 20}});
+    bundle["availableCount"] = 2;
+    nlohmann::json category = {{"productStoreType", "Item"}, {"ListOfProductBlocks", {bundle}}};
+    WriteAsset("ProductCollection", {{"ProductCollections", {category}}});
+    WriteAsset("Purchasing/StoreProducts", {{"Products", {Known("bundle_gp", 1.99, "Bundle")}}});
+    Start();
+    Calls calls;
+    Buy("bundle", calls);
+    Steps(5);
+    EXPECT_EQ(calls.complete, 1);
+    EXPECT_EQ(floats, std::vector<std::string>{"Purchase Succeed!"});
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 300.0f);
+    EXPECT_EQ(Exchange().GetExchange("Gem", 0), 20.0f);
+    EXPECT_EQ(Records("bundle"), 1u);
+    EXPECT_EQ(Products().CanPurchase("bundle").first, PurchaseCheckResult::Success);
+    ASSERT_EQ(Purchasing::ConfirmedTransactions().size(), 1u);
+    EXPECT_NE(SavedMember("StoreTransactionHistory")
+                  .find(",\"TransactionId\":\"" + Purchasing::ConfirmedTransactions()[0] + "\"}"),
+              std::string::npos);
+}
+
+// The stand-in store's ids follow a count kept in the device's preferences: two purchases get
+// two ids, and the next run on the same directory goes on from the saved count.
+TEST_F(IAPProviderTest, TransactionIdsNeverRepeatAndGoOnFromTheSavedCount) {
+    WriteAsset("ProductCollection",
+               {{"ProductCollections",
+                 {{{"productStoreType", "Item"},
+                   {"ListOfProductBlocks", {StoreProduct("coins", "coins_gp", 500)}}}}}});
+    WriteAsset("Purchasing/StoreProducts", {{"Products", {Known("coins_gp", 0.99, "Coins")}}});
+    engine::PlayerPrefs::SetString("Purchasing.LastTransaction", "41");
+    Start();
+    Calls calls;
+    Buy("coins", calls);
+    Steps(5);
+    Buy("coins", calls);
+    Steps(5);
+    EXPECT_EQ(Purchasing::ConfirmedTransactions(), (std::vector<std::string>{"GPA.0000-42", "GPA.0000-43"}));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Purchasing.LastTransaction"), "43");
+}
+
+// What the store delivers at start-up was paid while the game was closed or killed.
+TEST_F(IAPProviderTest, DeliveriesNoPurchaseStartedAreGivenOnceAndConfirmedAfterTheSave) {
+    Purchasing::DeliverAtStart("coins2_gp", "T-1");
+    Purchasing::DeliverAtStart("retired_gp", "T-2");
+    Start();
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 1000.0f);
+    EXPECT_EQ(Records("coins2"), 1u);
+    EXPECT_NE(SavedMember("StoreTransactionHistory").find(R"("TransactionId":"T-1")"), std::string::npos);
+    EXPECT_EQ(Purchasing::ConfirmedTransactions(), std::vector<std::string>{"T-1"});
+    EXPECT_EQ(log.Count(LogLevel::Info, "Purchased product retired_gp is not in the catalogue; it is left "
+                                        "unconfirmed for the store to deliver again"),
+              1u);
+    EXPECT_EQ(floats.size(), 0u) << "the floating texts were not yet watched";
+}
+
+TEST_F(IAPProviderTest, ADeliveryGivenBeforeItsConfirmationIsOnlyConfirmed) {
+    // Killed after the save that gave T-1 and before it was confirmed: the store delivers
+    // it again at the next start.
+    engine::PlayerPrefs::SetString(
+        "PlayerPrefsData.key",
+        R"({"ExchangeData":{"Coin":{"Type":"System.Single, mscorlib, Version=4.0.0.0, Culture=neutral, )"
+        R"(PublicKeyToken=b77a5c561934e089","value":"1000.0"}},"StoreTransactionHistory":[{"coins2":[)"
+        R"({"Amount":1,"TransactionTime":"2024-04-30T09:00:00+02:00","TransactionId":"T-1"}]}]})");
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::SetDirectory(dir / "prefs");
+    Purchasing::DeliverAtStart("coins2_gp", "T-1");
+    Start();
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 1000.0f);
+    EXPECT_EQ(Records("coins2"), 1u);
+    EXPECT_EQ(Purchasing::ConfirmedTransactions(), std::vector<std::string>{"T-1"});
+}
+
+TEST_F(IAPProviderTest, ADeliveryWhoseSaveFailsIsNotConfirmed) {
+    Start();
+    Purchasing::HoldAnswers();
+    Calls calls;
+    Buy("coins", calls);
+    Steps(5);
+    {
+        testing_support::FullDisk full;
+        Purchasing::ReleaseAnswers();
+    }
+    EXPECT_TRUE(Purchasing::ConfirmedPurchases().empty());
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 500.0f) << "kept in memory for the next save";
+    EXPECT_EQ(calls.complete, 1);
 }
 
 class IAPStartFailure : public IAPProviderTest, public testing::WithParamInterface<int> {};

@@ -2,11 +2,13 @@
 // local clock, the stored purchase history, payment failures, haptics and custom ids.
 #include "StoreFixture.h"
 #include "game/framework/routines/CoroutineController.h"
+#include "game/framework/utilities/JsonHelper.h"
 #include "game/store/providers/BasicProductManagementProvider.h"
 #include "services/haptics/HapticFeedback.h"
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -43,7 +45,10 @@ class PurchaseRulesTest : public testing_support::StoreFixture {
                   Product("window", 3, 3600), Product("pair", 2, 60), off, Product("dear", -1, 0, 1000),
                   Product("double", -1, 0, 10,
                           {{{"type", "Currency"}, {"subType", "Coin"}, {"amount", 5}},
-                           {{"type", "Currency"}, {"subType", "Gem"}, {"amount", 2}}})}}}}}});
+                           {{"type", "Currency"}, {"subType", "Gem"}, {"amount", 2}}}),
+                  Product("bundle", 2, 0, 1,
+                          {{{"type", "Currency"}, {"subType", "Coin"}, {"amount", 1}},
+                           {{"type", "Currency"}, {"subType", "Gem"}, {"amount", 1}}})}}}}}});
         ASSERT_TRUE(StartUp());
         Exchange().DoExchange("Coin", 500);
         HapticFeedback::ResetCounts();
@@ -139,6 +144,39 @@ TEST_F(PurchaseRulesTest, SlidingWindowUnlocksWhenTheEarliestOfTheLastPurchasesA
     EXPECT_EQ(Products().CanPurchase("pair").first, PurchaseCheckResult::Success);
 }
 
+// A daily window bought at 12:00 local opens again at 12:00 local the next day, also when the
+// clocks go forward or back in between (23 or 25 hours later).
+TEST_F(PurchaseRulesTest, WindowsCountOnTheLocalClockAcrossDaylightSavingChanges) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    ProductBlockType type{};
+    ListOfProductBlock& daily = *Products().GetProductBlock("window", type);
+    daily.availableCount = 1;
+    daily.availableTime = 86400;
+    struct Row {
+        const char* at;
+        bool buy;
+        PurchaseCheckResult result;
+        TimeSpan remaining;
+    };
+    const std::vector<Row> rows = {
+        {"2024-03-30T12:00:00+01:00", true, PurchaseCheckResult::Success, 0s},
+        {"2024-03-31T11:59:59+02:00", false, PurchaseCheckResult::TimeLimit, 1s},
+        {"2024-03-31T12:00:00+02:00", true, PurchaseCheckResult::Success, 0s},
+        {"2024-10-26T12:00:00+02:00", true, PurchaseCheckResult::Success, 0s},
+        {"2024-10-27T11:00:00+01:00", false, PurchaseCheckResult::TimeLimit, 1h},
+        {"2024-10-27T12:00:00+01:00", false, PurchaseCheckResult::Success, 0s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.at);
+        date.Set(*ParseIso8601(row.at));
+        EXPECT_EQ(Products().CanPurchase("window"), (PurchaseCheck{row.result, row.remaining}));
+        if (row.buy) {
+            EXPECT_EQ(Buy("window").first, 1);
+        }
+    }
+}
+
 TEST_F(PurchaseRulesTest, PaymentFailureAndMultiItemProducts) {
     EXPECT_EQ(Buy("dear"), (std::pair<int, int>{0, 1}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Purchase Failed!"));
@@ -146,12 +184,27 @@ TEST_F(PurchaseRulesTest, PaymentFailureAndMultiItemProducts) {
     EXPECT_EQ(History().at(0).at("dear").size(), 0u);
     EXPECT_EQ(Exchange().GetExchange("Coin", 0), 500.0f);
 
-    // One payment, a record, a success pulse and onComplete for each content item.
-    EXPECT_EQ(Buy("double"), (std::pair<int, int>{2, 0}));
+    // One payment, one record, one success pulse and one onComplete, whatever the number of
+    // items; all items are given. The payment, the items and the record are stored by the
+    // time the first change is announced.
+    std::vector<std::string> announced;
+    Exchange().AddOnExchange([&](const std::string& key, const std::any&) {
+        announced.push_back(key);
+        EXPECT_EQ(Saved(), JsonHelper::ToJson(*dynamic_cast<GameData*>(Data().GetDataObject())));
+    });
+    EXPECT_EQ(Buy("double"), (std::pair<int, int>{1, 0}));
+    EXPECT_EQ(announced, (std::vector<std::string>{"Coin", "Coin", "Gem"}));
+    EXPECT_NE(SavedMember("StoreTransactionHistory").find(R"("double":[{"Amount":1,)"), std::string::npos);
     EXPECT_EQ(Exchange().GetExchange("Coin", 0), 495.0f);
     EXPECT_EQ(Exchange().GetExchange("Gem", 0), 2.0f);
-    EXPECT_EQ(History().at(1).at("double").size(), 2u);
-    EXPECT_EQ(HapticFeedback::Count(HapticPulse::Success), 2u);
+    EXPECT_EQ(History().at(1).at("double").size(), 1u);
+    EXPECT_EQ(HapticFeedback::Count(HapticPulse::Success), 1u);
+
+    // A two-item product with a lifetime limit of two sells twice.
+    EXPECT_EQ(Buy("bundle"), (std::pair<int, int>{1, 0}));
+    EXPECT_EQ(Products().CanPurchase("bundle").first, PurchaseCheckResult::Success);
+    EXPECT_EQ(Buy("bundle"), (std::pair<int, int>{1, 0}));
+    EXPECT_EQ(Products().CanPurchase("bundle").first, PurchaseCheckResult::AlreadyPurchased);
 }
 
 TEST_F(PurchaseRulesTest, CustomIdsRecordUnderTheirOwnKeyAndDoNotCount) {

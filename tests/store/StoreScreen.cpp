@@ -371,6 +371,35 @@ TEST_F(StoreScreenStates, TheListScrollsByDragWithinItsEndsAndADragBuysNothing) 
     EXPECT_EQ(boardPresses, 0);
 }
 
+// The wheel scrolls the list while the pointer is over it, a step at a time within its ends;
+// over the header it does nothing, and none of it reaches the board's input.
+TEST_F(StoreScreenStates, TheWheelScrollsTheListUnderThePointerAndReachesNothingElse) {
+    engine::ScrollRect* scroll = Store()->gameObject().GetComponentInChildren<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    int pinches = 0;
+    Locator().InputManager()->OnPinch += [&](void*, std::shared_ptr<PointerPinchEventArgs>) { ++pinches; };
+    engine::Touch& touch = engine::Touch::Instance();
+    auto wheel = [&](Vector2 at, float steps) {
+        touch.InjectHover(at);
+        touch.InjectWheel(steps);
+        Step();
+    };
+    wheel({270, 400}, -1.0f);
+    EXPECT_FLOAT_EQ(scroll->scrollOffset(), engine::ScrollRect::WheelStepUnits)
+        << "towards the user: down the list";
+    wheel({270, 400}, 0.5f);
+    EXPECT_FLOAT_EQ(scroll->scrollOffset(), engine::ScrollRect::WheelStepUnits * 0.5f)
+        << "a touchpad's part step";
+    wheel({270, 930}, -3.0f);
+    EXPECT_FLOAT_EQ(scroll->scrollOffset(), engine::ScrollRect::WheelStepUnits * 0.5f) << "over the header";
+    wheel({270, 400}, -1000.0f);
+    EXPECT_FLOAT_EQ(scroll->scrollOffset(), scroll->MaxScrollOffset());
+    wheel({270, 400}, 1000.0f);
+    EXPECT_FLOAT_EQ(scroll->scrollOffset(), 0.0f);
+    EXPECT_EQ(boardPresses, 0);
+    EXPECT_EQ(pinches, 0);
+}
+
 // The shipped catalogue and the purchase stand-in's shipped store data.
 class StoreScreenRun : public StoreScreen {
   protected:
@@ -474,6 +503,21 @@ TEST_F(StoreScreenRun, APlayerOpensTheStoreFromTheCoinCounterAndBuysFourProducts
     TapAt({270, 480});
     EXPECT_EQ(boardPresses, 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(StoreScreenRun, TheStoreCounterShowsCoinsThatCameWhileTheStoreWasClosed) {
+    TapAt(Centre(*hudCounter));
+    ASSERT_NE(Store(), nullptr);
+    TapBuy("coins_small");
+    TapAt(Centre(*Store()->closeButton));
+    ASSERT_EQ(Store(), nullptr);
+    Answer();
+    EXPECT_EQ(Exchange().GetExchange("Coin", 0), 500.0f);
+    TapAt(Centre(*hudCounter));
+    ASSERT_NE(Store(), nullptr);
+    CoinPanelController* storeCounter = Store()->gameObject().GetComponentInChildren<CoinPanelController>();
+    ASSERT_NE(storeCounter, nullptr);
+    EXPECT_EQ(storeCounter->AmountText->text(), "500 $");
 }
 
 TEST_F(StoreScreenRun, ASecondStorePurchaseBeforeTheFirstIsAnsweredFailsAtOnce) {

@@ -202,7 +202,8 @@ class MainGame : public HeadlessFixture {
             const nlohmann::json e = nlohmann::json::parse(line);
             std::string text = e.at("event").get<std::string>();
             for (const auto& p : e.at("parameters")) {
-                text += "|" + p.at("value").dump();
+                text += '|';
+                text += p.at("value").dump();
             }
             events.push_back(text);
         }

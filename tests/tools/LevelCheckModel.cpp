@@ -149,7 +149,7 @@ const TapCase kTapCases[] = {
      Outcome::Playing},
     {"SmallStackLeavesTheMoneySlotOpen",
      "R",
-     {Pile(0, 0, "R4")},
+     {Pile(0, 0, "R4"), Pile(0, 1, "R10")},
      {},
      {0, 0, 0},
      0,
@@ -163,7 +163,7 @@ const TapCase kTapCases[] = {
      Outcome::Playing},
     {"StackFillingTheSlotLowersTheOrder",
      "R",
-     {Pile(0, 0, "R7")},
+     {Pile(0, 0, "R7"), Pile(0, 1, "R10")},
      {},
      {3, 0, 0},
      0,
@@ -189,22 +189,24 @@ const TapCase kTapCases[] = {
      2,
      3,
      Outcome::Playing},
-    {"DeckStackIntoASlotWithLessRoomKeepsTheRest",
+    // The rest stays in the deck slot until the transfer ends, then goes on to the next slot.
+    {"DeckStackIntoASlotWithLessRoomSendsTheRestOnAfterwards",
      "RB",
-     {Pile(0, 0, "B1")},
+     {Pile(0, 0, "B1"), Pile(0, 1, "R10")},
      {"R8"},
      {6, 0, 0},
      0,
      3,
      0,
-     {"R4", "B1"},
-     {10, 0, 0},
+     {"", "B1"},
+     {10, 4, 0},
      0,
      2,
      0,
      Outcome::Playing},
-    // Deck full: the tap sends nothing but the walk still hands over, at most OrderCount slots.
-    {"FullDeckTapHandsOverUpToTheOrderCount",
+    // Deck full: the tap sends nothing but the walk still hands over, at most OrderCount slots;
+    // the first transfer to end offers the third.
+    {"FullDeckTapHandsOverUpToTheOrderCountThenOffersAgain",
      "RB",
      {Pile(0, 0, "B1")},
      {"R2", "R2", "R2", "G1", "G1"},
@@ -212,30 +214,32 @@ const TapCase kTapCases[] = {
      0,
      2,
      0,
-     {"", "", "R2", "G1", "G1"},
-     {2, 2, 0},
+     {"", "", "", "G1", "G1"},
+     {4, 2, 0},
      0,
      2,
      1,
      Outcome::Playing},
-    {"WalkFillsOneMoneySlotPerSlotWhileTheTapFillsTheFirst",
+    // The walk fills one money slot per deck slot while the tap fills the first; the first
+    // transfer to end (slot 1) takes 8 of the 9, the tap's end takes the last one.
+    {"WalkFillsOneMoneySlotPerSlotAndEndedTransfersOfferTheRest",
      "R",
-     {Pile(0, 0, "R3")},
+     {Pile(0, 0, "R3"), Pile(0, 1, "R10")},
      {"R2", "R5", "R9"},
      {0, 0, 0},
      0,
      3,
      0,
-     {"", "", "R9"},
-     {3, 2, 5},
+     {},
+     {4, 10, 5},
      0,
-     3,
+     2,
      0,
      Outcome::Playing},
     // Slot 2 fills at frame 35 and completes the order; the send-off 500 ms later (frame 65)
-    // makes blue active in the same frame as slot 0's fill lands, and delays run before
-    // tweens: blue starts one short. A fill landing earlier lowers the finished order.
-    {"LateFillOfAnEarlierSlotLowersTheNextOrder",
+    // makes blue active in the same frame as slot 0's fill lands (delays run before tweens):
+    // that fill of the served customer lowers no order, neither does one landing earlier.
+    {"LateFillOfAServedCustomerLowersNoOrder",
      "RB",
      {Pile(0, 0, "R7"), Pile(0, 1, "B10")},
      {"R2"},
@@ -246,10 +250,10 @@ const TapCase kTapCases[] = {
      {},
      {0, 0, 0},
      1,
-     2,
+     3,
      0,
      Outcome::Playing},
-    {"FillLandingBeforeTheSendOffLowersTheFinishedOrder",
+    {"FillLandingBeforeTheSendOffLeavesTheNextOrderWhole",
      "RB",
      {Pile(0, 0, "R5"), Pile(0, 1, "B10")},
      {"R2"},
@@ -292,6 +296,36 @@ const TapCase kTapCases[] = {
      3,
      1,
      Outcome::Lost},
+    // The flight of the last red stack counted as a way out when it took off; its landing
+    // checks again and starts the loss re-check.
+    {"ServingTheLastReachableStackWithAFullDeckLosesByTheRules",
+     "RB",
+     {Pile(0, 0, "R10"), Pile(0, 1, "B10")},
+     {"B1", "B1", "B1", "B1", "B1"},
+     {0, 0, 0},
+     0,
+     3,
+     0,
+     {"B1", "B1", "B1", "B1", "B1"},
+     {10, 0, 0},
+     0,
+     2,
+     0,
+     Outcome::Lost},
+    {"NothingLeftToSendEndsByTheLastLine",
+     "R",
+     {Pile(0, 0, "R4")},
+     {},
+     {0, 0, 0},
+     0,
+     3,
+     0,
+     {},
+     {4, 0, 0},
+     0,
+     3,
+     0,
+     Outcome::LastLine},
     {"FullDeckWithTheActiveColourOnAPileGoesOn",
      "RB",
      {Pile(0, 0, "R10 B1"), Pile(0, 1, "B10")},
@@ -364,6 +398,17 @@ TEST(LevelCheckModel, FirstTutorialTapDuringTheWalkInGoesThroughTheDeck) {
     }
 }
 
+TEST(LevelCheckModel, TutorialStepWhosePileIsEmptyCompletesAsIfTapped) {
+    // The first cell's only stack was tapped 0.3 s after the load, before its step was due.
+    Level level = TutorialLevel();
+    level.piles[0] = Pile(3, 4, "G1");
+    Model model(level, true);
+    State s = model.InitialWithEarlyTap(0, 18);
+    EXPECT_EQ(s.left[0], 0);
+    EXPECT_EQ(s.tutorialStep, 1);
+    EXPECT_EQ(model.Moves(s), std::vector<int>{1});
+}
+
 TEST(LevelCheckSearch, FindsAShortestWinAndReplaysIt) {
     // Thirty red are on three piles, one under a blue stack that must go to the deck first.
     Model model(MakeLevel("R", {Pile(0, 0, "R10"), Pile(0, 1, "R10 B1"), Pile(0, 2, "R10")}), false);
@@ -382,7 +427,12 @@ TEST(LevelCheckSearch, ReportsALevelThatCannotBeWon) {
     EXPECT_FALSE(found.winnable);
     EXPECT_TRUE(found.complete);
     EXPECT_TRUE(found.taps.empty());
-    EXPECT_EQ(RandomWinShare(model, model.Initial(), 50, 7), 0.0);
+    // The sixth blue stack finds the deck full: the rules end every play.
+    const RandomShares shares = RandomPlays(model, model.Initial(), 50, 7);
+    EXPECT_EQ(shares.won, 0.0);
+    EXPECT_EQ(shares.lost, 1.0);
+    EXPECT_EQ(shares.lastLine, 0.0);
+    EXPECT_EQ(shares.noEnd, 0.0);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ const std::string kRedOrder = R"({"Color":10,"OrderCount":3})";
 std::vector<Level> SoundList() {
     std::string text = R"({"levelList":[)";
     for (int level = 1; level <= kMinShippedLevels; ++level) {
-        text += (level > 1 ? "," : "") +
-                Map(level, kRedOrder,
+        text += level > 1 ? "," : "";
+        text += Map(level, kRedOrder,
                     Pile(3, 4, 10, 10) + "," + Pile(4, 5, 10, 10) + "," + Pile(3, 6, 10, 10) + "," +
                         Pile(0, 0, (level - 1) % 10 + 1, level <= 10 ? 20 : 30));
     }

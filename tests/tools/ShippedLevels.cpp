@@ -1,5 +1,5 @@
-// Every shipped level keeps the rules of the level list and can be won; the stored winning
-// tap lists (replayed by later tests and benchmarks) still win and are as short as the search.
+// Every shipped level keeps the rules of the level list and can be won, random plays of it end
+// by the rules; the stored winning tap lists (replayed by later tests and benchmarks) still win.
 #include "tools/levelcheck/Level.h"
 #include "tools/levelcheck/Model.h"
 #include "tools/levelcheck/Search.h"
@@ -65,6 +65,19 @@ TEST(ShippedLevels, EveryLevelCanBeWon) {
                     << "level 1's list does not win when the first tap reaches the deck";
             }
         }
+    }
+}
+
+// Random settled plays of every level end by the rules: none is lost by the last line (settled,
+// not ended, no pile that would send) and none goes on without an end.
+TEST(ShippedLevels, EveryRandomPlayEndsByTheRules) {
+    std::vector<Level> levels = LoadLevels(kSource + "/assets/Resources/GridMapContainer.json");
+    for (size_t i = 0; i < levels.size(); ++i) {
+        Model model(levels[i], i == 0);
+        const RandomShares shares = RandomPlays(model, model.Initial(), 1000, 20240611 + i);
+        EXPECT_EQ(shares.lastLine, 0.0) << "level " << levels[i].level << " has plays lost by the last line";
+        EXPECT_EQ(shares.noEnd, 0.0) << "level " << levels[i].level << " has plays without an end";
+        EXPECT_GT(shares.won + shares.lost, 0.99);
     }
 }
 

@@ -132,12 +132,19 @@ TEST_F(Screens, WinAndLossShowTheirWordsAndTheButtonTriggersOnceOverThePile) {
         LevelEndPanel* end = Screen<LevelEndPanel>(UITypes::LevelEndPanel);
         ASSERT_NE(end, nullptr);
         ASSERT_TRUE(end->gameObject().activeInHierarchy());
+        EXPECT_TRUE(end->glowTurning());
         EXPECT_EQ(end->bannerText->text(), row.banner);
         EXPECT_EQ(end->buttonText->text(), row.button);
         EXPECT_EQ(end->bannerImage->sprite(), row.win ? end->winBanner : end->loseBanner);
         EXPECT_EQ(end->emojiImage->sprite(), row.win ? end->winEmoji : end->loseEmoji);
         EXPECT_NE(end->winBanner, end->loseBanner);
         EXPECT_NE(end->winEmoji, end->loseEmoji);
+        // The glow shines gold for a win only.
+        ASSERT_FALSE(end->glowImages.empty());
+        for (const engine::Image* glow : end->glowImages) {
+            EXPECT_EQ(glow->color(), row.win ? end->winGlowColor : end->loseGlowColor);
+        }
+        EXPECT_LT(end->loseGlowColor.a, end->winGlowColor.a * 0.5f);
         EXPECT_EQ(AnalyticsEvents().back(), row.analytics);
 
         pile->transform().SetPosition(
@@ -157,10 +164,38 @@ TEST_F(Screens, WinAndLossShowTheirWordsAndTheButtonTriggersOnceOverThePile) {
         EXPECT_EQ(nexts + restarts, 1) << "one trigger per show";
     }
     EXPECT_EQ(boardPresses, 2) << "only the two presses after each screen hid reach the board";
-    // The same instance served both ends, and its glow turns with a single rotation.
+    // The same instance served both ends; hidden, its glow no longer turns.
     LevelEndPanel* end = Screen<LevelEndPanel>(UITypes::LevelEndPanel);
+    EXPECT_FALSE(end->glowTurning());
+    EXPECT_EQ(engine::Tweens::KillTarget(*end->glowTransform), 0);
+    Locator().EventManager()->Trigger(Events::LevelEndEvent(true, false));
     EXPECT_TRUE(end->glowTurning());
-    EXPECT_EQ(engine::Tweens::KillTarget(*end->glowTransform), 1);
+    EXPECT_EQ(engine::Tweens::KillTarget(*end->glowTransform), 1) << "one rotation, never stacked";
+}
+
+TEST_F(Screens, TheLevelEndScreenShownWithoutItsDataHidesItselfOnTheFirstShowAndLater) {
+    Start();
+    int boardPresses = 0;
+    Locator().InputManager()->PointerDown +=
+        [&](void*, std::shared_ptr<PointerDownEventArgs>) { ++boardPresses; };
+    auto* provider = static_cast<BasicUIProvider*>(UI().UIProvider());
+    const auto busy = [&] {
+        auto it = provider->BusyUIBases().find(std::string(UITypes::LevelEndPanel));
+        return it == provider->BusyUIBases().end() ? 0u : it->second.size();
+    };
+    // The first show makes the instance; the second finds it among the hidden ones.
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE("show " + std::to_string(show + 1));
+        log.Clear();
+        boardPresses = 0;
+        UI().Show(UITypes::LevelEndPanel, nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LevelEndPanel is shown only with a LevelEndData"));
+        ASSERT_NE(Screen<LevelEndPanel>(UITypes::LevelEndPanel), nullptr);
+        EXPECT_FALSE(Shown<LevelEndPanel>(UITypes::LevelEndPanel));
+        EXPECT_EQ(busy(), 0u);
+        Tap({270, 480});
+        EXPECT_EQ(boardPresses, 1) << "the board answers";
+    }
 }
 
 } // namespace

@@ -298,15 +298,15 @@ TEST_F(TutorialSystem, ANewRunAfterTheFirstStepNeverStartsTheOthers) {
     EXPECT_EQ(Tutorials().GetActiveTutorial(), nullptr);
 }
 
-TEST_F(TutorialSystem, AStepWithoutItsPileIsLoggedAndDoesNotStart) {
+TEST_F(TutorialSystem, AStepWithoutItsPileCompletesAsIfTappedAndFeedsTheNext) {
     Start();
+    StandInBoard();
+    piles.erase({3, 4});
     TrackingService::Feed(TrackType::FirstTouch, {});
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Warning, "Tutorial FirstTouch cannot start: no pile at row 3, column 4"));
-    EXPECT_EQ(Blocker(), nullptr);
-    EXPECT_EQ(Tutorials().GetTutorialState(T::FirstTouch), S::Waiting);
-    Complete(T::FirstTouch);
-    EXPECT_EQ(Tutorials().GetTutorialState(T::FirstTouch), S::Waiting) << "it was never listening";
+    EXPECT_EQ(Tutorials().GetTutorialState(T::FirstTouch), S::Completed);
+    EXPECT_EQ(Saved()[T::FirstTouch], S::Completed);
+    ASSERT_NE(Blocker(), nullptr) << "the next step shows on its own pile";
+    EXPECT_EQ(Tutorials().GetTutorialState(T::SecondTouch), S::Ongoing);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ Level ReadMap(const json& m, size_t index) {
 }
 
 std::string Cell(int r, int c) {
-    return "(" + std::to_string(r) + ", " + std::to_string(c) + ")";
+    return std::string("(").append(std::to_string(r)).append(", ").append(std::to_string(c)).append(")");
 }
 
 } // namespace

@@ -49,6 +49,7 @@ const int kStepFrames = DelayFrames(100);
 const int kFlightUpdates = TweenUpdates(0.5);
 const int kGoalCheckFrames = DelayFrames(1200);
 const int kSendOffFrames = DelayFrames(500);
+const int kLossCheckFrames = DelayFrames(5000);
 const int kBagFrames = BlendFrames(0.35f) + DelayFrames(550);
 constexpr double kWalkSpeed = 12.0;
 constexpr double kQueueSpacing = 10.0;
@@ -57,7 +58,18 @@ constexpr double kLeaveDistance = 20.0;
 // Where in a frame something runs.
 enum class Phase : uint8_t { Input = 0, Delay = 1, NextFrame = 2, Tween = 3 };
 
-enum class Kind : uint8_t { Tap, TransferStep, Landing, GoalCheck, SendOff, BagClosed, WalkStart, Arrival };
+enum class Kind : uint8_t {
+    Tap,
+    TransferStep,
+    Landing,
+    GoalCheck,
+    SendOff,
+    BagClosed,
+    WalkStart,
+    Arrival,
+    LossCheck,
+    TutorialDue
+};
 
 struct Event {
     int frame;
@@ -133,6 +145,7 @@ class Run {
         }
         _busReady = true;
         _tutorialStep = s.tutorialStep;
+        _tutorialDue = true;
     }
 
     // The level load: orders set, every customer walking in from one place back.
@@ -150,6 +163,11 @@ class Run {
         _queueHead = 0;
         _busReady = false;
         _tutorialStep = _model.tutorial() ? 0 : 3;
+        // Before its first step is due the tutorial lets every tap through.
+        _tutorialDue = !_model.tutorial();
+        if (_model.tutorial()) {
+            Push(kTutorialStartFrame, Phase::Delay, Kind::TutorialDue, 0, 0);
+        }
         for (int c = 0; c < static_cast<int>(_level.orders.size()); ++c) {
             StartWalk(kQueueSpacing);
         }
@@ -163,7 +181,7 @@ class Run {
     }
 
     void Play() {
-        while (!_events.empty() && !_won) {
+        while (!_events.empty() && !_won && !_lost) {
             std::pop_heap(_events.begin(), _events.end(), Later);
             Event e = _events.back();
             _events.pop_back();
@@ -189,9 +207,13 @@ class Run {
             s.money[m] = static_cast<uint8_t>(_money[_front][m].count);
         }
         s.tutorialStep = _tutorialStep;
-        s.outcome = _won ? Outcome::Won : Outcome::Playing;
-        if (!_won && IsDeadEnd(_model, s)) {
-            s.outcome = Outcome::Lost;
+        // A step whose pile has nothing left completes as if tapped.
+        while (s.tutorialStep < 3 && s.left[_model.TutorialPile(s.tutorialStep)] == 0) {
+            ++s.tutorialStep;
+        }
+        s.outcome = _won ? Outcome::Won : _lost ? Outcome::Lost : Outcome::Playing;
+        if (s.outcome == Outcome::Playing && !AnyPileWouldSend(_model, s)) {
+            s.outcome = Outcome::LastLine;
         }
         return s;
     }
@@ -204,6 +226,8 @@ class Run {
             customer = {};
         }
         _won = false;
+        _lost = false;
+        _lossPending = false;
         _frame = 0;
         _phase = Phase::Input;
         _seq = 0;
@@ -246,6 +270,16 @@ class Run {
             _busReady = true;
             CheckIsThereAnySameColor();
             break;
+        case Kind::TutorialDue:
+            _tutorialDue = true;
+            break;
+        case Kind::LossCheck:
+            if (HasWayOut()) {
+                _lossPending = false;
+            } else {
+                _lost = true;
+            }
+            break;
         }
     }
 
@@ -258,7 +292,7 @@ class Run {
         if (_left[p] == 0 || _onTransfer[p]) {
             return;
         }
-        if (_tutorialStep < 3) {
+        if (_tutorialStep < 3 && _tutorialDue) {
             if (p != _model.TutorialPile(_tutorialStep)) {
                 return;
             }
@@ -340,6 +374,39 @@ class Run {
                 break;
             }
         }
+        CheckLoseCondition();
+    }
+
+    // A full deck without a way out starts the loss re-check (one at a time).
+    void CheckLoseCondition() {
+        for (int d = 0; d < kDeckSlots; ++d) {
+            if (SlotEmpty(d)) {
+                return;
+            }
+        }
+        if (HasWayOut() || _won || _lossPending) {
+            return;
+        }
+        _lossPending = true;
+        Push(_frame + kLossCheckFrames, Phase::Delay, Kind::LossCheck, 0, 0);
+    }
+
+    // A pile whose top stack (flying or not) or a deck slot that holds money of the active
+    // colour.
+    bool HasWayOut() const {
+        const StackColor active = ActiveColor();
+        const int n = static_cast<int>(_level.piles.size());
+        for (int p = 0; p < n; ++p) {
+            if (_left[p] > 0 && TopColor(p) == active) {
+                return true;
+            }
+        }
+        for (const DeckSlotRun& slot : _deck) {
+            if (slot.count > 0 && slot.color == active) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void LocalCheck(int d) {
@@ -409,9 +476,7 @@ class Run {
                 DestroyTopStack(t.source);
             }
             _onTransfer[t.source] = false;
-            if (slot.count == kMoneySlotSize) {
-                ReduceOrderAndCheck(t.target);
-            }
+            EndCustomerTransfer(t, slot.count == kMoneySlotSize);
             break;
         }
         case Route::DeckToCustomer: {
@@ -424,19 +489,30 @@ class Run {
             }
             slot.transfering = false;
             from.transfering = false;
-            if (slot.count == kMoneySlotSize) {
-                ReduceOrderAndCheck(t.target);
-            }
+            EndCustomerTransfer(t, slot.count == kMoneySlotSize);
             break;
         }
         }
     }
 
-    void ReduceOrderAndCheck(int moneySlot) {
-        --_activeCount;
-        if (moneySlot == kMoneySlots - 1) {
-            ++_index;
-            BusSend();
+    // A fill lowers the order only of the front customer whose order has not completed yet;
+    // a transfer into that customer that ends without completing its order lets the deck
+    // offer its stacks again. A served customer's late fill changes nothing.
+    void EndCustomerTransfer(const Transfer& t, bool filled) {
+        if (t.customer != _front || t.customer != _index) {
+            return;
+        }
+        bool completed = false;
+        if (filled) {
+            --_activeCount;
+            if (t.target == kMoneySlots - 1) {
+                ++_index;
+                completed = true;
+                BusSend();
+            }
+        }
+        if (!completed) {
+            CheckIsThereAnySameColor();
         }
     }
 
@@ -482,7 +558,10 @@ class Run {
     int _queueHead = 0;
     bool _busReady = false;
     bool _won = false;
+    bool _lost = false;
+    bool _lossPending = false;
     int _tutorialStep = 3;
+    bool _tutorialDue = true;
 
     int _frame = 0;
     Phase _phase = Phase::Input;
@@ -598,20 +677,18 @@ std::vector<int> Model::Tappable(const State& s) const {
     return piles;
 }
 
-bool IsDeadEnd(const Model& model, const State& s) {
+bool AnyPileWouldSend(const Model& model, const State& s) {
     const Level& level = model.level();
     const StackColor active = level.orders[s.order].Color;
-    for (const DeckSlotState& slot : s.deck) {
-        if (slot.count == 0 || slot.color == active) {
-            return false;
-        }
-    }
+    const bool slotFree =
+        std::any_of(s.deck.begin(), s.deck.end(), [](const DeckSlotState& d) { return d.count == 0; });
     for (int p = 0; p < s.piles; ++p) {
-        if (s.left[p] > 0 && level.piles[p].stacks[s.left[p] - 1].stackColor == active) {
-            return false;
+        if (s.left[p] > 0 &&
+            (slotFree || (level.piles[p].stacks[s.left[p] - 1].stackColor == active && s.orderCount >= 1))) {
+            return true;
         }
     }
-    return true;
+    return false;
 }
 
 } // namespace levelcheck

@@ -1,8 +1,11 @@
 #pragma once
 // A model of the game's rules, written independently of the game code, that plays one
-// level tap by tap. Between taps the player waits until the game has settled: no money in
-// flight, no pending wait (the deck slot's 1200 ms check, the 500 ms send-off, the walks)
-// and the front customer at the counter. A tap is played out to that point.
+// level tap by tap. Between taps the player waits until the game has settled.
+//
+// Settled: no transfer of banknotes under way (pile to deck slot, pile to customer, deck slot
+// to customer), no customer walking (the served one walking away too) and no gameplay wait
+// pending (a deck slot's 1200 ms second look, the 500 ms send-off, the 5000 ms loss re-check,
+// the win). A tap is played out to that point.
 //
 // Modelled exactly, in 1/60 s frames with the engine's order inside a frame (taps, then
 // game-time delays in the order they were started, then next-frame waits, then tweens in
@@ -12,21 +15,25 @@
 //   (the receiver and the source are flagged from the start); a pile stack goes to the front
 //   customer or into the first deck slot that holds nothing and is not receiving;
 // - the customer's choice of money slot (the first with room that is not receiving), partial
-//   transfers, the order count lowered per filled slot, slot index 2 completing the order
-//   even while an earlier slot still receives, and a later fill of an earlier slot lowering
-//   whichever order is active then;
+//   transfers, the order count lowered per filled slot of the front customer whose order has
+//   not completed yet, and slot index 2 completing the order even while an earlier slot still
+//   receives (a late fill of a served customer lowers nothing);
 // - the deck's hand-over walk with its limit (the active OrderCount read once), after every
-//   tap and every customer arrival, and each slot's own check 1200 ms after a landing;
+//   tap, every customer arrival and every transfer into the front customer that ends without
+//   completing its order, and each slot's own check 1200 ms after a landing;
+// - the loss check at the end of every walk: with no deck slot empty and no way out (a pile
+//   top or a deck slot of the active colour; a stack in flight still counts on its pile) the
+//   loss re-check starts, and 5000 ms later the level is lost if there is still no way out;
+// - the last line: a settled level that has not ended, where no pile would send its top stack
+//   (to the customer or into an empty deck slot), is lost;
 // - the send-off: ready flag down at once, 500 ms later the next order active and the queue
 //   walking up (bag closing, then 10 units at 12 units/s), every arrival (the served
 //   customer's at x = 20 too) setting the ready flag and running the hand-over walk;
-// - the level-1 tutorial gate: while a tutorial step runs, only its cell sends a stack.
+// - the level-1 tutorial gate: from 1000 ms after the load, while a tutorial step runs, only
+//   its cell sends a stack; a step whose pile has no stack completes as if tapped.
 // Approximated:
 // - the win is taken at the moment the last order completes (the game raises it 3000 ms
 //   later and nothing can stop it);
-// - the loss is judged on the settled state: a full deck (no slot holds nothing) with no pile
-//   top and no deck slot of the active colour. Transient dead ends while money still moves
-//   are not losses, as with the mended game where every settled dead end loses;
 // - the bag-closing time is the blend loop's frame count plus the 550 ms wait; the tweens
 //   that only show things (banknotes settling, the bag, the turn) are left out.
 #include "tools/levelcheck/Level.h"
@@ -46,7 +53,9 @@ constexpr int kMoneySlotSize = 10;
 // Frame of the first customer's arrival and of the tutorial's start after a level load.
 constexpr int kTutorialStartFrame = 60;
 
-enum class Outcome : uint8_t { Playing, Won, Lost };
+// Lost: by the rules (the loss re-check found no way out). LastLine: lost by the last line
+// (settled, and no pile would send).
+enum class Outcome : uint8_t { Playing, Won, Lost, LastLine };
 
 struct DeckSlotState {
     uint8_t count = 0;
@@ -92,7 +101,8 @@ class Model {
     // The state once the customers have walked in after the load.
     State Initial() const;
     // The first tap made tapFrame frames after the load, while the first customer is still
-    // walking in (it arrives in frame ArrivalFrame()); played out until settled.
+    // walking in (it arrives in frame ArrivalFrame()); played out until settled. Before
+    // kTutorialStartFrame the tutorial does not gate it.
     State InitialWithEarlyTap(int pile, int tapFrame) const;
     // A tap on a pile of a settled state, played out until settled again. A tap the tutorial
     // swallows, or on a pile without stacks, changes nothing.
@@ -113,7 +123,8 @@ class Model {
     std::unique_ptr<detail::Run> _run;
 };
 
-// A full deck with no pile top and no deck slot of the active colour.
-bool IsDeadEnd(const Model& model, const State& s);
+// Whether a tap on some pile of a settled state would send its top stack (to the customer,
+// or into a deck slot that holds nothing).
+bool AnyPileWouldSend(const Model& model, const State& s);
 
 } // namespace levelcheck

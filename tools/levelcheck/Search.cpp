@@ -207,12 +207,13 @@ State Replay(const Model& model, const State& start, const std::vector<int>& tap
     return s;
 }
 
-double RandomWinShare(const Model& model, const State& start, int plays, uint64_t seed, int maxTaps) {
+RandomShares RandomPlays(const Model& model, const State& start, int plays, uint64_t seed, int maxTaps) {
+    RandomShares shares;
     if (plays <= 0) {
-        return 0.0;
+        return shares;
     }
     Random random(seed);
-    int wins = 0;
+    int counts[4] = {};
     for (int play = 0; play < plays; ++play) {
         State s = start;
         for (int tap = 0; tap < maxTaps && s.outcome == Outcome::Playing; ++tap) {
@@ -222,9 +223,20 @@ double RandomWinShare(const Model& model, const State& start, int plays, uint64_
             }
             s = model.Tap(s, piles[random.Below(piles.size())]);
         }
-        wins += s.outcome == Outcome::Won ? 1 : 0;
+        ++counts[s.outcome == Outcome::Won        ? 0
+                 : s.outcome == Outcome::Lost     ? 1
+                 : s.outcome == Outcome::LastLine ? 2
+                                                  : 3];
     }
-    return static_cast<double>(wins) / plays;
+    shares.won = static_cast<double>(counts[0]) / plays;
+    shares.lost = static_cast<double>(counts[1]) / plays;
+    shares.lastLine = static_cast<double>(counts[2]) / plays;
+    shares.noEnd = static_cast<double>(counts[3]) / plays;
+    return shares;
+}
+
+double RandomWinShare(const Model& model, const State& start, int plays, uint64_t seed, int maxTaps) {
+    return RandomPlays(model, start, plays, seed, maxTaps).won;
 }
 
 LevelReport CheckLevel(const Level& level, bool tutorial, int plays, uint64_t seed, size_t maxStates) {
@@ -255,7 +267,7 @@ LevelReport CheckLevel(const Level& level, bool tutorial, int plays, uint64_t se
         }
         report.winnable = report.winnable && report.earlyTapWinnable;
     }
-    report.randomWinShare = RandomWinShare(model, start, plays, seed);
+    report.random = RandomPlays(model, start, plays, seed);
     return report;
 }
 

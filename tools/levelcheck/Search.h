@@ -23,8 +23,17 @@ SearchResult ShortestWin(const Model& model, const State& start, size_t maxState
 // Plays the taps from start; stops early at a win or a loss.
 State Replay(const Model& model, const State& start, const std::vector<int>& taps);
 
-// Share of plays that win when every tap picks uniformly among the piles that hold a stack.
-// A play ends at a win, a loss, when nothing is left to tap, or after maxTaps taps.
+// How random plays end when every tap picks uniformly among the piles that hold a stack. A
+// play ends at a win, a loss (by the rules or by the last line), or without an end: nothing
+// left to tap, or maxTaps taps made.
+struct RandomShares {
+    double won = 0.0;
+    double lost = 0.0;     // by the rules
+    double lastLine = 0.0; // by the last line
+    double noEnd = 0.0;
+};
+RandomShares RandomPlays(const Model& model, const State& start, int plays, uint64_t seed,
+                         int maxTaps = 2000);
 double RandomWinShare(const Model& model, const State& start, int plays, uint64_t seed, int maxTaps = 2000);
 
 // What the checker reports for one level. For the tutorial level the list starts with the
@@ -35,7 +44,7 @@ struct LevelReport {
     bool winnable = false;
     std::vector<std::pair<int, int>> taps; // (row, col)
     size_t states = 0;
-    double randomWinShare = 0.0;
+    RandomShares random;
     bool tutorial = false;
     bool earlyTapWinnable = true; // every early first tap still leaves a win
     bool earlyTapListWins = true; // the reported list itself wins after every early first tap

@@ -4,7 +4,8 @@
 //              [--max-states N]
 // --max-states bounds each search (a level whose search stops there fails).
 // --only checks one level (for tuning a design) and writes no tap lists.
-// Exits with 1 when a rule of the shipped list is broken or a level cannot be won.
+// Exits with 1 when a rule of the shipped list is broken, a level cannot be won, or a random
+// play ends by the last line or without an end.
 #include "tools/levelcheck/Level.h"
 #include "tools/levelcheck/Search.h"
 
@@ -74,8 +75,9 @@ int main(int argc, char** argv) {
     }
 
     nlohmann::ordered_json taps = nlohmann::ordered_json::object();
-    std::printf("%-6s %-9s %-9s %-9s %-11s %s\n", "level", "winnable", "shortest", "states", "random-win",
-                "seconds");
+    // The random plays' shares: won, lost by the rules, lost by the last line, without an end.
+    std::printf("%-6s %-9s %-9s %-9s %-8s %-8s %-9s %-8s %s\n", "level", "winnable", "shortest", "states",
+                "won", "lost", "lastline", "no-end", "seconds");
     for (size_t i = 0; i < levels.size(); ++i) {
         const levelcheck::Level& level = levels[i];
         if (only != 0 && level.level != only) {
@@ -92,14 +94,21 @@ int main(int argc, char** argv) {
         }
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         const char* verdict = report.winnable ? "yes" : report.complete ? "NO" : "unknown";
-        std::printf("%-6d %-9s %-9zu %-9zu %9.1f%%  %.2f\n", report.level, verdict, report.taps.size(),
-                    report.states, report.randomWinShare * 100.0, seconds);
+        std::printf("%-6d %-9s %-9zu %-9zu %6.1f%%  %6.1f%%  %6.1f%%   %6.1f%%  %.2f\n", report.level,
+                    verdict, report.taps.size(), report.states, report.random.won * 100.0,
+                    report.random.lost * 100.0, report.random.lastLine * 100.0, report.random.noEnd * 100.0,
+                    seconds);
         if (report.tutorial) {
             std::printf("       first tutorial tap into the deck: %s; the list above wins then too: %s\n",
                         report.earlyTapWinnable ? "winnable" : "NOT winnable",
                         report.earlyTapListWins ? "yes" : "no");
         }
         ok = ok && report.winnable;
+        // With the rules mended, the rules alone end every play.
+        if (plays > 0 && (report.random.lastLine > 0.0 || report.random.noEnd > 0.0)) {
+            std::printf("       random plays that the rules do not end\n");
+            ok = false;
+        }
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const auto& [row, col] : report.taps) {
             list.push_back({row, col});

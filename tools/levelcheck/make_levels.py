@@ -16,6 +16,35 @@ import random
 RED, BLUE, PURPLE, ORANGE, GREEN, YELLOW = 10, 20, 30, 40, 50, 60
 BASIC = 10
 MONEY_PER_ORDER = 30
+NOTE_HEIGHT = 0.2
+
+# From the camera's place in play, (0, 100, -82), a pile whose top rises past the line of
+# sight to the front edge of the customer's tray (z -2.45, height 0.73) covers the tray when
+# it stands in one of the middle columns, and one whose top rises past the line to the
+# customer's hat (z 0.9, height 4.5) runs into the overlay at the top of a wide window.
+CAMERA = (100.0, -82.0)
+TRAY_EDGE = (0.73, -2.45)
+HAT = (4.5, 0.9)
+MIDDLE_COLUMNS = {2, 3, 4}
+PILE_HALF_DEPTH = 0.6
+
+
+def cell_z(rows, row, cell=1.5):
+    # The board's centring: the cell parent at -4 - (rows + cell), a cell per row.
+    return -4.0 - (rows + cell) + cell * row
+
+
+def clears(rows, row, notes, sight):
+    """Whether the pile's far top edge stays below the line of sight to `sight` (with a note
+    to spare)."""
+    height = (notes + 1) * NOTE_HEIGHT
+    far = cell_z(rows, row) + PILE_HALF_DEPTH
+    slope = (CAMERA[0] - sight[0]) / (sight[1] - CAMERA[1])
+    return (CAMERA[0] - height) / (far - CAMERA[1]) > slope
+
+
+def fits(rows, row, col, notes):
+    return clears(rows, row, notes, HAT) and (col not in MIDDLE_COLUMNS or clears(rows, row, notes, TRAY_EDGE))
 
 # Levels 2 onwards: rows, cols, orders, piles, max depth, stack sizes, shuffle, extra stacks, seed.
 DESIGNS = [
@@ -104,7 +133,17 @@ def designed_level(level, design):
     if pile_count > cols:
         raise SystemExit(f"level {level}: {pile_count} piles do not fit {cols} columns")
     cells = sorted((rng.randrange(rows), c) for c in rng.sample(range(cols), pile_count))
-    piles = [pile(r, c, s) for (r, c), s in zip(cells, heaps) if s]
+    piles = []
+    for (r, c), s in zip(cells, heaps):
+        if not s:
+            continue
+        # A pile too tall for its row moves towards the camera, as little as it must.
+        notes = sum(x["count"] for x in s)
+        while r > 0 and not fits(rows, r, c, notes):
+            r -= 1
+        if not fits(rows, r, c, notes):
+            raise SystemExit(f"level {level}: a pile of {notes} notes fits no row of column {c}")
+        piles.append(pile(r, c, s))
     return level_map(level, rows, cols, orders, piles)
 
 

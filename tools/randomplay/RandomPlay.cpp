@@ -1,6 +1,7 @@
 #include "tools/randomplay/RandomPlay.h"
 
 #include "content/MainScene.h"
+#include "content/script/BoardCells.h"
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
@@ -11,24 +12,37 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/time/LocalTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
+#include "game/framework/data/GameData.h"
+#include "game/framework/data/PlayerPrefsDataProvider.h"
 #include "game/framework/events/EventManager.h"
+#include "game/framework/events/Events.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/pool/BasicPoolProvider.h"
 #include "game/framework/pool/PoolManager.h"
+#include "game/framework/uisystem/UIBase.h"
+#include "game/framework/utilities/JsonHelper.h"
 #include "game/gameplay/customers/CaseController.h"
 #include "game/gameplay/deck/DeckController.h"
 #include "game/gameplay/deck/DeckSlot.h"
 #include "game/gameplay/flow/InGameController.h"
+#include "game/gameplay/grid/GridManager.h"
 #include "game/gameplay/level/LevelEvents.h"
 #include "game/gameplay/level/LevelManager.h"
+#include "game/gameplay/map/Map.h"
 #include "game/gameplay/nodes/BasicNode.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
 #include "game/gameplay/stacks/MoneyController.h"
 #include "game/gameplay/stacks/StackController.h"
+#include "game/store/storescreen/StorePanel.h"
+#include "game/ui/screens/LevelEndPanel.h"
+#include "game/ui/tutorial/TutorialManager.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <exception>
@@ -45,7 +59,34 @@ namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int StartFrames = 600;
-const char* const Kinds[] = {"cell", "empty", "deck", "button", "key D", "key R"};
+const char* const Kinds[] = {"cell", "empty", "deck", "button", "key D", "key R", "winning"};
+// A level that sits settled this long with nothing to tap has stopped answering.
+constexpr int StuckFrames = 360;
+// The longest a winning press waits for the game to settle before its next tap.
+constexpr int SettleFramesLimit = 900;
+// The start of the line the game logs when its last line ends a level.
+constexpr const char* LastLineWarning = "stopped answering";
+
+// The guided taps of the first level's tutorial; while one runs, only its cell sends.
+struct TutorialCell {
+    TutorialType type;
+    int row;
+    int column;
+};
+constexpr TutorialCell TutorialCells[] = {
+    {TutorialType::FirstTouch, 3, 4},
+    {TutorialType::SecondTouch, 4, 5},
+    {TutorialType::ThirdTouch, 3, 6},
+};
+
+// The winning tap lists by level number, read once.
+const nlohmann::json& WinningTaps() {
+    static const nlohmann::json taps = [] {
+        std::ifstream in(RANDOMPLAY_WINNING_TAPS);
+        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    }();
+    return taps;
+}
 
 enum class Place : std::uint8_t { Pile, Deck, Customer };
 const char* const PlaceNames[] = {"a pile", "a deck slot", "a customer"};
@@ -69,7 +110,9 @@ std::optional<engine::Vector2> ScreenOf(const engine::Transform& t) {
 std::string Describe(const Press& press) {
     std::ostringstream out;
     out << Kinds[static_cast<int>(press.kind)];
-    if (press.kind != Press::Kind::KeyD && press.kind != Press::Kind::KeyR) {
+    if (press.kind == Press::Kind::Winning) {
+        out << ' ' << press.a;
+    } else if (press.kind != Press::Kind::KeyD && press.kind != Press::Kind::KeyR) {
         out << ' ' << press.a;
         if (press.kind == Press::Kind::Empty) {
             out << ' ' << press.b;
@@ -85,37 +128,50 @@ std::vector<Press> MakePresses(std::uint64_t seed, std::size_t count) {
     std::mt19937_64 rng(seed);
     std::vector<Press> presses;
     presses.reserve(count);
+    // Spells of patient play (mostly the winning list) and of random tapping (mostly cells),
+    // so that some levels are won and others lost.
+    bool patient = true;
     for (std::size_t i = 0; i < count; ++i) {
         Press p;
+        if (rng() % (patient ? 30 : 60) == 0) {
+            patient = !patient;
+        }
         const std::uint64_t roll = rng() % 1000;
-        if (roll < 590) {
+        if (roll < (patient ? 100u : 630u)) {
             p.kind = Press::Kind::Cell;
+        } else if (roll < (patient ? 600u : 660u)) {
+            p.kind = Press::Kind::Winning;
         } else if (roll < 680) {
             p.kind = Press::Kind::Empty;
-        } else if (roll < 760) {
+        } else if (roll < 710) {
             p.kind = Press::Kind::Deck;
-        } else if (roll < 970) {
+        } else if (roll < 998) {
             p.kind = Press::Kind::Button;
-        } else if (roll < 985) {
+        } else if (roll < 999) {
             p.kind = Press::Kind::KeyD;
         } else {
             p.kind = Press::Kind::KeyR;
         }
         p.a = static_cast<std::uint32_t>(rng());
         p.b = static_cast<std::uint32_t>(rng());
-        // Mostly quick presses, some pauses long enough for customers to walk up and for the
-        // delayed checks (the deck slot's, the loss re-check, the win) to come due.
+        if (p.kind == Press::Kind::Winning) {
+            // A stretch of the list: often the rest of it, else a few taps.
+            p.a = p.a % 3 == 0 ? 1000 : 1 + p.a % 6;
+        }
+        // A player's pace: the next press 0.1 s to 3 s later (the press and its release take
+        // two frames), now and then an idle spell of 10 s.
         const std::uint64_t pause = rng() % 100;
-        p.wait = static_cast<std::uint16_t>(pause < 70 ? rng() % 8 : pause < 95 ? rng() % 60 : rng() % 400);
+        p.wait = static_cast<std::uint16_t>(pause < 95 ? 4 + rng() % 175 : 600);
         presses.push_back(p);
     }
     return presses;
 }
 
 struct Game::Impl {
-    explicit Impl(std::filesystem::path dir) : dataDir(std::move(dir)) {}
+    explicit Impl(std::filesystem::path dir, int level) : dataDir(std::move(dir)), startLevel(level) {}
 
     std::filesystem::path dataDir;
+    int startLevel = 1;
     std::filesystem::path savedPrefs;
     engine::ManualClock clock;
     engine::HeadlessBackend backend{clock};
@@ -126,6 +182,15 @@ struct Game::Impl {
     InGameController* flow = nullptr;
     bool subscribed = false;
     bool loadedThisFrame = false;
+    // Since the last level load: the level end came, the winning list's taps made, and
+    // frames spent settled with nothing that would send.
+    bool loaded = false;
+    bool ended = false;
+    std::size_t listTaps = 0;
+    // Every third load is played recklessly: a winning press taps piles at random instead.
+    bool reckless = false;
+    int stuck = 0;
+    std::vector<engine::Vector3> customersSeen;
 
     // Last frame's banknotes and where each was.
     std::unordered_map<const MoneyController*, Place> lastMoney;
@@ -176,6 +241,139 @@ struct Game::Impl {
             }
         }
         return out;
+    }
+
+    static GameInstaller* Installer(ManagerEnums manager) {
+        GameInstaller* installer = GameInstaller::Instance();
+        return installer && installer->ManagerDictionary.ContainsKey(manager) ? installer : nullptr;
+    }
+
+    // The level number whose map is loaded now (0 before a map).
+    int MapLevel() const {
+        GameInstaller* installer = Installer(ManagerEnums::GridManager);
+        if (!installer || !Installer(ManagerEnums::LevelManager)) {
+            return 0;
+        }
+        SystemLocator& locator = installer->SystemLocator();
+        const Map* map = locator.GridManager()->GetMapData(locator.LevelManager()->CurrentLevelIndex());
+        return map ? map->level : 0;
+    }
+
+    // Nothing flying, nothing receiving or sending, no customer moving since the last frame.
+    bool Quiet() {
+        bool quiet = true;
+        for (const MoneyController* m : Busy<MoneyController>("Money")) {
+            quiet = quiet && !m->Flight.IsActive();
+        }
+        for (const auto& [stack, place] : Places()) {
+            quiet = quiet && !stack->IsTransfering;
+        }
+        for (const BanknoteStack* pile : Busy<BanknoteStack>("BankNoteStack")) {
+            quiet = quiet && !pile->OnTransfer;
+        }
+        std::vector<engine::Vector3> customers;
+        for (CaseController* customer : Busy<CaseController>("Case")) {
+            customers.push_back(customer->transform().position());
+        }
+        quiet = quiet && customers == customersSeen;
+        customersSeen = std::move(customers);
+        return quiet;
+    }
+
+    // Whether a tap on some pile would send its top stack: to the ready front customer
+    // wanting its colour, or into an empty deck slot. While a tutorial step runs only its
+    // cell can send.
+    bool AnyPileWouldSend() const {
+        DeckController* deck = Deck();
+        if (!flow || !deck) {
+            return false;
+        }
+        const std::shared_ptr<const Order> order = OrderTracker::ActiveOrder();
+        bool slotFree = false;
+        for (DeckSlot* slot : deck->deckSlots) {
+            slotFree = slotFree || slot->IsEmpty();
+        }
+        const TutorialCell* step = nullptr;
+        if (GameInstaller* installer = Installer(ManagerEnums::TutorialManager)) {
+            for (const TutorialCell& cell : TutorialCells) {
+                if (installer->SystemLocator().TutorialManager()->GetTutorialState(cell.type) ==
+                    TutorialState::Ongoing) {
+                    step = &cell;
+                    break;
+                }
+            }
+        }
+        for (const auto& [key, node] : flow->BasicNodes()) {
+            if (step && (node->Cordinate.x != step->row || node->Cordinate.y != step->column)) {
+                continue;
+            }
+            const BanknoteStack* pile = node->GetBanknote();
+            const StackController* top = pile ? pile->TopStack() : nullptr;
+            if (node->IsIce() || !top || top->IsEmpty() || pile->OnTransfer) {
+                continue;
+            }
+            if (slotFree || (order && top->StackColor() == order->Color && order->OrderCount >= 1 &&
+                             OrderTracker::IsBusReady())) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Every level ends: one that has not ended may not stay settled with nothing to tap.
+    std::string Liveness() {
+        const bool quiet = Quiet();
+        if (!loaded || ended || OrderTracker::IsLevelEnd() || !quiet || AnyPileWouldSend()) {
+            stuck = 0;
+            return {};
+        }
+        if (++stuck <= StuckFrames) {
+            return {};
+        }
+        return "level " + std::to_string(MapLevel()) +
+               " has not ended and sat settled for 6 s with no pile that would send";
+    }
+
+    // A shown screen that keeps presses from the board, if one is.
+    static UIBase* BoardBlocker() {
+        if (engine::Scene* scene = engine::Scene::Active()) {
+            for (const auto& object : scene->objects()) {
+                auto* screen = object->GetComponent<UIBase>();
+                if (screen && object->activeInHierarchy() && screen->BlocksBoardInput()) {
+                    return screen;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // The level-end screen's button, once a press on it would reach it.
+    static engine::Button* EndScreenButton() {
+        if (engine::Scene* scene = engine::Scene::Active()) {
+            for (const auto& object : scene->objects()) {
+                auto* screen = object->GetComponent<LevelEndPanel>();
+                engine::Button* button = screen ? screen->levelEndButton : nullptr;
+                if (!button || !object->activeInHierarchy() || !button->gameObject().activeInHierarchy() ||
+                    !button->gameObject().rectTransform()) {
+                    continue;
+                }
+                const engine::Vector2 centre = button->gameObject().rectTransform()->WorldRect().center();
+                if (engine::UISystem::Get().ButtonAt(centre) == button) {
+                    return button;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // Settled as a patient player sees it: the level end begun, or nothing moving, no wait
+    // pending and the front customer ready.
+    bool Settled() {
+        if (OrderTracker::IsLevelEnd()) {
+            return true;
+        }
+        const bool quiet = Quiet();
+        return quiet && OrderTracker::IsBusReady() && app->tasks().PendingCount() == 0;
     }
 
     std::string Check() {
@@ -311,11 +509,25 @@ struct Game::Impl {
     }
 };
 
-Game::Game(std::filesystem::path dataDir) : _impl(std::make_unique<Impl>(std::move(dataDir))) {
+Game::Game(std::filesystem::path dataDir, int startLevel)
+    : _impl(std::make_unique<Impl>(std::move(dataDir), startLevel)) {
     Impl& g = *_impl;
     g.savedPrefs = engine::PlayerPrefs::Directory();
     std::filesystem::remove_all(g.dataDir);
     engine::PlayerPrefs::SetDirectory(g.dataDir);
+    if (startLevel > 1) {
+        // A player who reached that level: it is saved, the tutorial is behind them.
+        GameData data;
+        data.State["CurrentLevel"] = static_cast<std::uint64_t>(startLevel);
+        for (TutorialType step :
+             {TutorialType::FirstTouch, TutorialType::SecondTouch, TutorialType::ThirdTouch}) {
+            data.TutorialData[step] = TutorialState::Completed;
+        }
+        engine::PlayerPrefs::SetString(PlayerPrefsDataProvider::DataKey, JsonHelper::ToJson(data));
+        engine::PlayerPrefs::Save();
+        // Forget what is in memory, so the start-up reads the file.
+        engine::PlayerPrefs::SetDirectory(g.dataDir);
+    }
     engine::Log::SetConsoleEnabled(false);
     engine::Log::AddSink(&g.log);
     g.app = std::make_unique<engine::Application>(&g.clock);
@@ -373,10 +585,24 @@ void Game::Frame() {
     if (!g.subscribed) {
         GameInstaller* installer = GameInstaller::Instance();
         if (installer && installer->ManagerDictionary.ContainsKey(ManagerEnums::EventManager)) {
-            installer->SystemLocator().EventManager()->Subscribe<Events::OnLevelLoaded>(
-                engine::Delegate<void()>([this] {
-                    ++_levelsLoaded;
-                    _impl->loadedThisFrame = true;
+            EventManager* events = installer->SystemLocator().EventManager();
+            events->Subscribe<Events::OnLevelLoaded>(engine::Delegate<void()>([this] {
+                ++_levelsLoaded;
+                _impl->loadedThisFrame = true;
+                _impl->loaded = true;
+                _impl->ended = false;
+                _impl->listTaps = 0;
+                _impl->reckless = _levelsLoaded % 3 == 0;
+                _impl->stuck = 0;
+            }));
+            events->Subscribe<Events::LevelEndEvent>(
+                engine::Delegate<void(const Events::LevelEndEvent&)>([this](const Events::LevelEndEvent& e) {
+                    // A level raises one end per load.
+                    if (_impl->ended && _fault.empty()) {
+                        _fault = "a level raised a second level end";
+                    }
+                    _impl->ended = true;
+                    ++(e.IsWin ? _wins : _losses);
                 }));
             g.subscribed = true;
         }
@@ -396,9 +622,17 @@ void Game::Frame() {
         if (entries[g.logSeen].level == engine::LogLevel::Error && _fault.empty()) {
             _fault = "error logged: " + entries[g.logSeen].message;
         }
+        // The rules alone must end every level.
+        if (entries[g.logSeen].level == engine::LogLevel::Warning &&
+            entries[g.logSeen].message.find(LastLineWarning) != std::string::npos && _fault.empty()) {
+            _fault = "the last line ended a level: " + entries[g.logSeen].message;
+        }
     }
     if (_fault.empty()) {
         _fault = g.Check();
+    }
+    if (_fault.empty()) {
+        _fault = g.Liveness();
     }
     // A load since the last check (in this frame or between frames) has been seen.
     g.loadedThisFrame = false;
@@ -414,8 +648,16 @@ void Game::Apply(const Press& press) {
     switch (press.kind) {
     case Press::Kind::Cell:
         if (g.flow && !g.flow->BasicNodes().empty()) {
-            const auto& nodes = g.flow->BasicNodes();
-            at = ScreenOf(nodes[press.a % nodes.size()].second->transform());
+            // Mostly a node that holds a pile, now and then any node.
+            std::vector<const BasicNode*> nodes;
+            for (const auto& [key, node] : g.flow->BasicNodes()) {
+                if (press.b % 4 == 0 || !node->IsEmpty()) {
+                    nodes.push_back(node);
+                }
+            }
+            if (!nodes.empty()) {
+                at = ScreenOf(nodes[press.a % nodes.size()]->transform());
+            }
         }
         break;
     case Press::Kind::Deck:
@@ -451,8 +693,12 @@ void Game::Apply(const Press& press) {
         break;
     case Press::Kind::Empty:
         break;
+    case Press::Kind::Winning:
+        PlayWinningTaps(press.a, press.b);
+        break;
     }
-    if (press.kind != Press::Kind::KeyD && press.kind != Press::Kind::KeyR) {
+    if (press.kind != Press::Kind::KeyD && press.kind != Press::Kind::KeyR &&
+        press.kind != Press::Kind::Winning) {
         if (!at) {
             const auto w = static_cast<std::uint32_t>(std::max(1.0f, screen.x));
             const auto h = static_cast<std::uint32_t>(std::max(1.0f, screen.y));
@@ -466,6 +712,94 @@ void Game::Apply(const Press& press) {
     for (int i = 0; i < press.wait && _fault.empty(); ++i) {
         Frame();
     }
+}
+
+void Game::PlayWinningTaps(std::uint32_t count, std::uint32_t choice) {
+    Impl& g = *_impl;
+    const nlohmann::json& all = WinningTaps();
+    if (!all.is_object()) {
+        _fault = "the winning tap lists cannot be read";
+        return;
+    }
+    // A patient player: goes on from a level end with its screen's button, closes the store,
+    // and waits for the game to settle before each tap of the list.
+    int closes = 0;
+    for (std::uint32_t i = 0; i < count && _fault.empty() && g.loaded;) {
+        if (g.ended || OrderTracker::IsLevelEnd()) {
+            // The screens are looked for every tenth frame: a scan of the scene costs.
+            engine::Button* next = nullptr;
+            for (int f = 0;
+                 f < SettleFramesLimit && _fault.empty() && !(f % 10 == 0 && (next = g.EndScreenButton()));
+                 ++f) {
+                Frame();
+            }
+            if (next) {
+                PressButton(*next);
+            }
+            return;
+        }
+        if (UIBase* blocker = g.BoardBlocker()) {
+            auto* store = dynamic_cast<StorePanel*>(blocker);
+            if (!store || !store->closeButton || ++closes > 3 || !PressButton(*store->closeButton)) {
+                return;
+            }
+            for (int f = 0; f < 120 && _fault.empty() && (f % 10 != 0 || g.BoardBlocker() == blocker); ++f) {
+                Frame();
+            }
+            continue;
+        }
+        const auto list = all.find(std::to_string(g.MapLevel()));
+        if (!g.reckless && (list == all.end() || g.listTaps >= list->size())) {
+            return;
+        }
+        for (int f = 0; f < SettleFramesLimit && _fault.empty() && !g.Settled(); ++f) {
+            Frame();
+        }
+        if (!_fault.empty() || g.ended || OrderTracker::IsLevelEnd() || g.BoardBlocker()) {
+            continue;
+        }
+        std::optional<engine::Vector2> at;
+        if (g.reckless) {
+            std::vector<const BasicNode*> piles;
+            for (const auto& [key, node] : g.flow->BasicNodes()) {
+                if (!node->IsEmpty() && node->GetBanknote()->StackCount() > 0) {
+                    piles.push_back(node);
+                }
+            }
+            if (piles.empty()) {
+                return;
+            }
+            choice = choice * 1664525u + 1013904223u;
+            at = ScreenOf(piles[(choice >> 8) % piles.size()]->transform());
+        } else {
+            const nlohmann::json& cell = (*list)[g.listTaps++];
+            at = content::script::CellScreenPoint(cell.at(0).get<int>(), cell.at(1).get<int>());
+        }
+        if (!at) {
+            return;
+        }
+        engine::Touch::Instance().InjectDown(0, *at);
+        Frame();
+        engine::Touch::Instance().InjectUp(0, *at);
+        Frame();
+        ++i;
+    }
+}
+
+bool Game::PressButton(engine::Button& button) {
+    engine::GameObject& object = button.gameObject();
+    if (!object.activeInHierarchy() || !object.rectTransform()) {
+        return false;
+    }
+    const engine::Vector2 centre = object.rectTransform()->WorldRect().center();
+    if (engine::UISystem::Get().ButtonAt(centre) != &button) {
+        return false;
+    }
+    engine::Touch::Instance().InjectDown(0, centre);
+    Frame();
+    engine::Touch::Instance().InjectUp(0, centre);
+    Frame();
+    return true;
 }
 
 std::uint64_t Game::StateHash() const {
@@ -515,9 +849,9 @@ std::map<std::string, std::string> Game::StoredFiles() const {
     return files;
 }
 
-Outcome Play(const std::vector<Press>& presses, const std::filesystem::path& dataDir) {
+Outcome Play(const std::vector<Press>& presses, const std::filesystem::path& dataDir, int startLevel) {
     Outcome out;
-    Game game(dataDir);
+    Game game(dataDir, startLevel);
     if (!game.Start()) {
         out.ok = false;
         out.fault = game.Fault();
@@ -533,12 +867,15 @@ Outcome Play(const std::vector<Press>& presses, const std::filesystem::path& dat
         }
     }
     out.levels = game.LevelsLoaded();
+    out.wins = game.Wins();
+    out.losses = game.Losses();
     out.frames = game.Frames();
     return out;
 }
 
-std::vector<Press> Shrink(std::vector<Press> failing, const std::filesystem::path& dataDir, int budget) {
-    Outcome first = Play(failing, dataDir);
+std::vector<Press> Shrink(std::vector<Press> failing, const std::filesystem::path& dataDir, int startLevel,
+                          int budget) {
+    Outcome first = Play(failing, dataDir, startLevel);
     if (first.ok) {
         return failing;
     }
@@ -552,7 +889,7 @@ std::vector<Press> Shrink(std::vector<Press> failing, const std::filesystem::pat
             std::vector<Press> trial(failing.begin(), failing.begin() + static_cast<std::ptrdiff_t>(start));
             trial.insert(trial.end(), failing.begin() + static_cast<std::ptrdiff_t>(end), failing.end());
             --budget;
-            const Outcome o = Play(trial, dataDir);
+            const Outcome o = Play(trial, dataDir, startLevel);
             if (!o.ok) {
                 trial.resize(o.presses);
                 failing = std::move(trial);

@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/PngWriter.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlCanvasPainter.h"
+#include "engine/backend/sdl/SdlFramePicture.h"
 #include "engine/backend/sdl/SdlMeshPainter.h"
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
@@ -17,6 +18,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -83,6 +85,7 @@ struct SdlBackend::Impl {
     int shortFrames = 0;
     std::unique_ptr<SdlCanvasPainter> canvas;
     SdlMeshPainter meshes;
+    SdlFramePicture picture;
     std::unique_ptr<SdlAudioDevice> audio;
     Application* app = nullptr;
     std::optional<double> lastFrameMs;
@@ -202,18 +205,34 @@ struct SdlBackend::Impl {
 SdlBackend::SdlBackend(Clock& clock, SdlOptions options)
     : _impl(std::make_unique<Impl>(clock, std::move(options))) {
     Impl& s = *_impl;
-    if (s.options.software) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        // Keep the window surface plain memory too: otherwise SDL loads a GL driver just to
-        // show it, which also leaks under the sanitizers.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         s.error = std::string("SDL video did not start: ") + SDL_GetError();
         Log::Error(s.error);
         return;
     }
     s.videoStarted = true;
+    // With no display SDL falls back to a driver that shows nothing, and the game would run
+    // on unseen; that fallback is fine only when it was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view driverName = driver ? driver : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driverName == "offscreen" || driverName == "dummy") && (!asked || !*asked)) {
+        s.error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                  "set SDL_VIDEODRIVER=offscreen to run without one";
+        Log::Error(s.error);
+        return;
+    }
+    // Offscreen there is no display to accelerate: a GL renderer there only adds the
+    // driver's own memory, which grows with every frame drawn.
+    if (driverName == "offscreen") {
+        s.options.software = true;
+    }
+    if (s.options.software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Keep the window surface plain memory too: otherwise SDL loads a GL driver just to
+        // show it, which also leaks under the sanitizers.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (s.options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     s.window = SDL_CreateWindow(s.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -247,6 +266,7 @@ SdlBackend::~SdlBackend() {
     // The Application is gone by now (it must not outlive the backend), so it is not touched.
     Impl& s = *_impl;
     s.audio.reset();
+    s.picture.Release();
     s.canvas.reset();
     if (s.renderer) {
         SDL_DestroyRenderer(s.renderer);
@@ -335,13 +355,23 @@ void SdlBackend::DrawFrame() {
     }
     const Color bg = s.options.background;
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    SDL_SetRenderDrawColor(s.renderer, b(bg.r), b(bg.g), b(bg.b), 255);
-    SDL_RenderClear(s.renderer);
+    const SDL_Color background{b(bg.r), b(bg.g), b(bg.b), 255};
     Vector2 size = s.OutputSize();
-    if (s.app) {
-        s.meshes.Draw(*s.app, s.renderer, static_cast<int>(size.x), static_cast<int>(size.y));
-        s.canvas->Draw(*s.app, static_cast<int>(size.x), static_cast<int>(size.y));
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (!s.app) {
+        SDL_SetRenderDrawColor(s.renderer, background.r, background.g, background.b, 255);
+        SDL_RenderClear(s.renderer);
+        return;
     }
+    // The scene under an opaque full-screen screen would never show.
+    if (s.canvas->Prepare(*s.app, w, h)) {
+        s.meshes.Skip();
+    } else {
+        s.meshes.Build(*s.app, w, h);
+    }
+    const size_t first = s.picture.Draw(s.renderer, s.meshes, *s.canvas, w, h, background);
+    s.canvas->Draw(first, s.canvas->Count());
+    s.canvas->EndFrame();
 }
 
 void SdlBackend::Present() {

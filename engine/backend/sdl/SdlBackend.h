@@ -22,7 +22,8 @@ struct SdlOptions {
     std::string title = "stackserve";
     // No window on screen (tests, benchmarks).
     bool hidden = false;
-    // The software renderer, whatever the platform offers.
+    // The software renderer, whatever the platform offers (always under the offscreen video
+    // driver).
     bool software = false;
     bool vsync = true;
     // A frame never reports more than this many seconds, however long it took.
@@ -51,7 +52,8 @@ class SdlBackend final : public Backend {
 
     // Feeds pending window, mouse, touch and key events to the application (its Input hook).
     void PollEvents();
-    // Draws the scene and the canvases into the back buffer (its Render hook, before Present).
+    // Draws the scene and the canvases into the back buffer (its Render hook, before Present);
+    // the scene not when an opaque full-screen picture covers it.
     void DrawFrame();
     void Present();
 

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CachedPicture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoleCover.h"
 #include "engine/ui/Image.h"
@@ -10,8 +11,12 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <string>
 
 namespace engine {
 
@@ -223,13 +228,18 @@ void SdlCanvasPainter::AddSpans(const std::vector<Vector2>& ring, const std::vec
 }
 
 void SdlCanvasPainter::DrawImage(const Image& image) {
+    if (RectTransform* rt = image.rectTransform()) {
+        DrawImage(image, rt->localToWorldMatrix());
+    }
+}
+
+void SdlCanvasPainter::DrawImage(const Image& image, const Matrix4x4& m) {
     RectTransform* rt = image.rectTransform();
     Color tint = image.DisplayColor();
     if (!rt || tint.a <= 0.0f) {
         return;
     }
     const Rect r = rt->rect();
-    const Matrix4x4 m = rt->localToWorldMatrix();
     const Sprite* sprite = image.sprite();
     AddShape(sprite, r, tint, m);
     if (!sprite) {
@@ -241,6 +251,165 @@ void SdlCanvasPainter::DrawImage(const Image& image) {
         Rect area{r.x + layer.min.x * r.width, r.y + layer.min.y * r.height,
                   (layer.max.x - layer.min.x) * r.width, (layer.max.y - layer.min.y) * r.height};
         AddShape(&part, area, tint, m);
+    }
+}
+
+struct SdlCanvasPainter::Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    // Where the object's origin lies in the texture, in pixels from its bottom-left.
+    Vector2 origin;
+    // The look it was drawn for.
+    std::vector<uint32_t> words;
+    uint64_t lastUsed = 0;
+    ~Picture() {
+        if (texture) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+};
+
+SdlCanvasPainter::SdlCanvasPainter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+
+SdlCanvasPainter::~SdlCanvasPainter() = default;
+
+void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t to) {
+    const Matrix4x4 g = owner.localToWorldMatrix();
+    const float scale = std::sqrt(g(0, 0) * g(0, 0) + g(1, 0) * g(1, 0));
+    const float scaleY = std::sqrt(g(0, 1) * g(0, 1) + g(1, 1) * g(1, 1));
+    // Only a picture moved, turned in the screen's plane and scaled evenly comes out alike.
+    const bool even = scale > 0.0f && std::fabs(scale - scaleY) <= 1e-4f * scale &&
+                      std::fabs(g(0, 0) * g(0, 1) + g(1, 0) * g(1, 1)) <= 1e-4f * scale * scale &&
+                      g(0, 0) * g(1, 1) - g(1, 0) * g(0, 1) > 0.0f;
+    auto oneByOne = [&] {
+        for (size_t i = from; i < to; ++i) {
+            DrawImage(static_cast<const Image&>(*_graphics[i]));
+        }
+    };
+    if (!even) {
+        oneByOne();
+        return;
+    }
+    // The images relative to the object, at the screen's scale: their look in the picture.
+    const Matrix4x4 toPicture =
+        Matrix4x4::TRS({0, 0, 0}, Quaternion::identity(), {scale, scale, 1}) * g.inverse();
+    auto quantised = [](float v) {
+        return static_cast<uint32_t>(static_cast<int32_t>(std::lround(v * 1024.0f)));
+    };
+    _pictureWords.clear();
+    std::swap(_words, _pictureWords);
+    for (size_t i = from; i < to; ++i) {
+        const auto& image = static_cast<const Image&>(*_graphics[i]);
+        const Matrix4x4 m = toPicture * image.rectTransform()->localToWorldMatrix();
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                _words.push_back(quantised(m(r, c)));
+            }
+        }
+        const size_t start = _words.size();
+        Describe(image);
+        // Its world matrix (the 16 words after the pointer and colour) turns with the object.
+        _words.erase(_words.begin() + static_cast<std::ptrdiff_t>(start + 6),
+                     _words.begin() + static_cast<std::ptrdiff_t>(start + 22));
+    }
+    std::swap(_words, _pictureWords);
+    std::unique_ptr<Picture>& slot = _pictures[&owner];
+    if (!slot) {
+        slot = std::make_unique<Picture>();
+    }
+    Picture& picture = *slot;
+    picture.lastUsed = _frame;
+    Flush();
+    if (!picture.texture || picture.words != _pictureWords) {
+        float x0 = std::numeric_limits<float>::max(), y0 = x0;
+        float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+        for (size_t i = from; i < to; ++i) {
+            const auto& image = static_cast<const Image&>(*_graphics[i]);
+            const Rect r = image.rectTransform()->rect();
+            const Matrix4x4 m = toPicture * image.rectTransform()->localToWorldMatrix();
+            for (Vector2 p : {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMax(), r.yMin()},
+                              Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMax()}}) {
+                const Vector3 q = m.MultiplyPoint3x4({p.x, p.y, 0});
+                x0 = std::min(x0, q.x);
+                x1 = std::max(x1, q.x);
+                y0 = std::min(y0, q.y);
+                y1 = std::max(y1, q.y);
+            }
+        }
+        constexpr float margin = 2.0f;
+        const int w = static_cast<int>(std::ceil(x1 - x0 + 2 * margin));
+        const int h = static_cast<int>(std::ceil(y1 - y0 + 2 * margin));
+        if (!(x1 > x0) || !(y1 > y0) || w > 8192 || h > 8192) {
+            oneByOne();
+            return;
+        }
+        picture.origin = {margin - x0, margin - y0};
+        const Matrix4x4 place =
+            Matrix4x4::TRS({picture.origin.x, picture.origin.y, 0}, Quaternion::identity(), {1, 1, 1}) *
+            toPicture;
+        // The texture is drawn into, then given back its own pixels in plain colours.
+        if (!picture.texture || picture.width != w || picture.height != h) {
+            if (picture.texture) {
+                SDL_DestroyTexture(picture.texture);
+            }
+            picture.texture =
+                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            picture.width = w;
+            picture.height = h;
+        }
+        picture.words.clear();
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        if (!picture.texture || SDL_SetRenderTarget(_renderer, picture.texture) != 0) {
+            oneByOne();
+            return;
+        }
+        // Drawn over clear pixels, the images leave colours multiplied by their cover.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        const float height = _height;
+        _height = static_cast<float>(h);
+        for (size_t i = from; i < to; ++i) {
+            const auto& image = static_cast<const Image&>(*_graphics[i]);
+            DrawImage(image, place * image.rectTransform()->localToWorldMatrix());
+        }
+        Flush();
+        _height = height;
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+        const bool read =
+            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+        SDL_SetRenderTarget(_renderer, previous);
+        if (!read) {
+            oneByOne();
+            return;
+        }
+        // Back to plain colours, which blending multiplies by the cover again.
+        for (uint32_t& p : pixels) {
+            const uint32_t a = p >> 24;
+            if (a == 0 || a == 255) {
+                continue;
+            }
+            auto plain = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+            p = (a << 24) | (plain((p >> 16) & 255) << 16) | (plain((p >> 8) & 255) << 8) | plain(p & 255);
+        }
+        if (SDL_UpdateTexture(picture.texture, nullptr, pixels.data(), w * 4) != 0) {
+            oneByOne();
+            return;
+        }
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        picture.words = _pictureWords;
+    }
+    // The object's origin on the screen, and the picture turned about it.
+    const Vector3 o = g.MultiplyPoint3x4({0, 0, 0});
+    const SDL_FPoint centre{picture.origin.x, static_cast<float>(picture.height) - picture.origin.y};
+    const SDL_FRect dst{o.x - centre.x, _height - o.y - centre.y, static_cast<float>(picture.width),
+                        static_cast<float>(picture.height)};
+    const double angle = -std::atan2(static_cast<double>(g(1, 0)), static_cast<double>(g(0, 0))) * 180.0 /
+                         3.14159265358979323846;
+    if (angle == 0.0) {
+        SDL_RenderCopyF(_renderer, picture.texture, nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(_renderer, picture.texture, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
     }
 }
 
@@ -279,6 +448,33 @@ void SdlCanvasPainter::DrawText(const Text& text) {
     int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * scale)));
     Rect r = rt->rect();
     SdlText::Layout layout = _text.LayOut(text.Runs(), pixelSize, r.width * scale, text.bold());
+    // A text never spills out of its rectangle: when a word is wider than it or the wrapped
+    // lines are taller, the font shrinks until they fit.
+    auto fits = [&](const SdlText::Layout& l) {
+        if (l.lines.empty() || r.width <= 0.0f || r.height <= 0.0f) {
+            return true;
+        }
+        float widest = 0.0f;
+        for (const SdlText::Line& line : l.lines) {
+            widest = std::max(widest, line.width);
+        }
+        const float block = l.lineHeight * static_cast<float>(l.lines.size() - 1) + l.fontHeight;
+        return widest <= r.width * scale + 0.5f && block <= r.height * scale + 0.5f;
+    };
+    if (!fits(layout)) {
+        // The largest size that fits, found by halving the range.
+        int lo = 1, hi = pixelSize - 1;
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (fits(_text.LayOut(text.Runs(), mid, r.width * scale, text.bold()))) {
+                lo = mid;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        pixelSize = lo;
+        layout = _text.LayOut(text.Runs(), pixelSize, r.width * scale, text.bold());
+    }
     if (layout.lines.empty()) {
         return;
     }
@@ -360,24 +556,193 @@ void SdlCanvasPainter::Begin(SDL_Color c) {
     }
 }
 
-void SdlCanvasPainter::Draw(Application& app, int, int height) {
+bool SdlCanvasPainter::Covers(const Graphic& g, int width, int height) const {
+    const auto* image = dynamic_cast<const Image*>(&g);
+    RectTransform* rt = image ? image->rectTransform() : nullptr;
+    if (!rt || image->DisplayColor().a < 1.0f) {
+        return false;
+    }
+    // A plain rectangle whose fill (and outline, if any) is opaque.
+    const Sprite* sprite = image->sprite();
+    if (sprite) {
+        const bool lined = sprite->outlineWidth() > 0.0f;
+        if (sprite->shape() != SpriteShape::Rectangle || sprite->fillColor().a < 1.0f ||
+            (lined && sprite->outlineColor().a < 1.0f)) {
+            return false;
+        }
+    }
+    const Matrix4x4 m = rt->localToWorldMatrix();
+    if (m(0, 1) != 0.0f || m(1, 0) != 0.0f) {
+        return false;
+    }
+    const Rect r = rt->rect();
+    const Vector3 a = m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0});
+    const Vector3 b = m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0});
+    // Every pixel centre of the screen inside it.
+    return std::min(a.x, b.x) <= 0.5f && std::max(a.x, b.x) >= static_cast<float>(width) - 0.5f &&
+           std::min(a.y, b.y) <= 0.5f && std::max(a.y, b.y) >= static_cast<float>(height) - 0.5f;
+}
+
+bool SdlCanvasPainter::Prepare(Application& app, int width, int height) {
     _height = static_cast<float>(height);
-    std::vector<Graphic*> graphics;
+    _graphics.clear();
     for (Canvas* canvas : UISystem::Of(app.services()).SortedCanvases()) {
-        graphics.clear();
-        UISystem::CollectGraphics(*canvas, graphics);
-        for (Graphic* g : graphics) {
-            if (auto* image = dynamic_cast<Image*>(g)) {
-                DrawImage(*image);
-            } else if (auto* cover = dynamic_cast<HoleCover*>(g)) {
-                DrawCover(*cover);
-            } else if (auto* text = dynamic_cast<Text*>(g)) {
-                DrawText(*text);
+        UISystem::CollectGraphics(*canvas, _graphics);
+    }
+    // What lies under the last opaque full-screen picture is never seen: it is not drawn.
+    _first = 0;
+    bool covered = false;
+    for (size_t i = _graphics.size(); i-- > 0;) {
+        if (Covers(*_graphics[i], width, height)) {
+            _first = i;
+            covered = true;
+            break;
+        }
+    }
+    // The images under an object with a cached picture are drawn through it, when all of
+    // its graphics are images.
+    _owners.assign(_graphics.size(), nullptr);
+    for (size_t i = 0; i < _graphics.size(); ++i) {
+        for (const Transform* t = &_graphics[i]->transform(); t; t = t->parent()) {
+            if (t->gameObject().GetComponent<CachedPicture>()) {
+                _owners[i] = t;
+                break;
             }
         }
     }
+    for (size_t i = 0; i < _graphics.size(); ++i) {
+        if (_owners[i] && !dynamic_cast<const Image*>(_graphics[i])) {
+            const Transform* owner = _owners[i];
+            std::replace(_owners.begin(), _owners.end(), owner, static_cast<const Transform*>(nullptr));
+        }
+    }
+    _previousWords.swap(_words);
+    _previousEnds.swap(_ends);
+    _words.clear();
+    _ends.clear();
+    for (size_t i = _first; i < _graphics.size(); ++i) {
+        Describe(*_graphics[i]);
+        _ends.push_back(_words.size());
+    }
+    return covered;
+}
+
+void SdlCanvasPainter::Describe(const Graphic& g) {
+    auto word = [this](uint32_t w) { _words.push_back(w); };
+    auto number = [&](float f) { word(std::bit_cast<uint32_t>(f)); };
+    auto pointer = [&](const void* p) {
+        const auto v = reinterpret_cast<std::uintptr_t>(p);
+        word(static_cast<uint32_t>(v));
+        word(static_cast<uint32_t>(static_cast<uint64_t>(v) >> 32));
+    };
+    auto colour = [&](Color c) {
+        number(c.r);
+        number(c.g);
+        number(c.b);
+        number(c.a);
+    };
+    auto rect = [&](Rect r) {
+        number(r.x);
+        number(r.y);
+        number(r.width);
+        number(r.height);
+    };
+    pointer(&g);
+    colour(g.DisplayColor());
+    RectTransform* rt = g.rectTransform();
+    if (rt) {
+        const Matrix4x4 m = rt->localToWorldMatrix();
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                number(m(r, c));
+            }
+        }
+        rect(rt->rect());
+    }
+    if (const auto* image = dynamic_cast<const Image*>(&g)) {
+        const Sprite* sprite = image->sprite();
+        pointer(sprite);
+        if (sprite) {
+            word(static_cast<uint32_t>(sprite->shape()));
+            colour(sprite->fillColor());
+            colour(sprite->outlineColor());
+            number(sprite->outlineWidth());
+            number(sprite->cornerRadius());
+            pointer(sprite->layers().data());
+            word(static_cast<uint32_t>(sprite->layers().size()));
+        }
+    } else if (const auto* cover = dynamic_cast<const HoleCover*>(&g)) {
+        word(static_cast<uint32_t>(cover->shape()));
+        rect(cover->CoverRect());
+        rect(cover->HoleRect());
+    } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
+        const size_t hash = std::hash<std::string>{}(text->text());
+        word(static_cast<uint32_t>(hash));
+        word(static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32));
+        word(static_cast<uint32_t>(text->text().size()));
+        number(text->fontSize());
+        word(static_cast<uint32_t>(text->alignment()));
+        word(text->bold() ? 1u : 0u);
+        pointer(text->Runs().data());
+        word(static_cast<uint32_t>(text->Runs().size()));
+    }
+}
+
+size_t SdlCanvasPainter::Unchanged() const {
+    size_t n = 0;
+    size_t begin = 0;
+    while (n < _ends.size() && n < _previousEnds.size() && _ends[n] == _previousEnds[n] &&
+           std::equal(_words.begin() + static_cast<std::ptrdiff_t>(begin),
+                      _words.begin() + static_cast<std::ptrdiff_t>(_ends[n]),
+                      _previousWords.begin() + static_cast<std::ptrdiff_t>(begin))) {
+        begin = _ends[n];
+        ++n;
+    }
+    return n;
+}
+
+void SdlCanvasPainter::Keep(size_t count) {
+    const size_t end = count == 0 ? 0 : _ends[std::min(count, _ends.size()) - 1];
+    _keptWords.assign(_words.begin(), _words.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+bool SdlCanvasPainter::Kept(size_t count) const {
+    if (count > _ends.size()) {
+        return false;
+    }
+    const size_t end = count == 0 ? 0 : _ends[count - 1];
+    return end == _keptWords.size() && std::equal(_keptWords.begin(), _keptWords.end(), _words.begin());
+}
+
+void SdlCanvasPainter::Draw(size_t from, size_t to) {
+    const size_t last = std::min(_first + to, _graphics.size());
+    for (size_t i = _first + from; i < last; ++i) {
+        if (const Transform* owner = _owners[i]) {
+            size_t end = i + 1;
+            while (end < last && _owners[end] == owner) {
+                ++end;
+            }
+            DrawPicture(*owner, i, end);
+            i = end - 1;
+            continue;
+        }
+        Graphic* g = _graphics[i];
+        if (auto* image = dynamic_cast<Image*>(g)) {
+            DrawImage(*image);
+        } else if (auto* cover = dynamic_cast<HoleCover*>(g)) {
+            DrawCover(*cover);
+        } else if (auto* text = dynamic_cast<Text*>(g)) {
+            DrawText(*text);
+        }
+    }
     Flush();
+}
+
+void SdlCanvasPainter::EndFrame() {
     _text.EndFrame();
+    // Pictures of objects not drawn for a while go.
+    ++_frame;
+    std::erase_if(_pictures, [this](const auto& p) { return p.second->lastUsed + 120 < _frame; });
 }
 
 } // namespace engine

@@ -2,7 +2,9 @@
 // Draws the canvases of the UI system over the scene, lowest sorting order first: images
 // (rectangles, rounded rectangles and circles with outlines, through each element's full
 // transform: pixel rows when upright, triangles when turned), hole covers (pixel rows
-// around the hole) and texts through SdlText, rendered at their size on the screen.
+// around the hole) and texts through SdlText, rendered at their size on the screen. What an
+// opaque full-screen picture covers is not drawn. The images under a CachedPicture are drawn
+// once into a texture, which is then drawn turned and moved with its object.
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -10,24 +12,50 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Application;
+class Graphic;
 class HoleCover;
 class Image;
 class Sprite;
 class Text;
+class Transform;
 
 class SdlCanvasPainter {
   public:
-    explicit SdlCanvasPainter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+    explicit SdlCanvasPainter(SDL_Renderer* renderer);
+    ~SdlCanvasPainter();
+    SdlCanvasPainter(const SdlCanvasPainter&) = delete;
+    SdlCanvasPainter& operator=(const SdlCanvasPainter&) = delete;
 
-    void Draw(Application& app, int width, int height);
+    // Gathers this frame's graphics; true when an opaque picture covers the whole screen,
+    // so that nothing drawn before the canvases would be seen.
+    bool Prepare(Application& app, int width, int height);
+    // The graphics to draw this frame (from the last full-screen cover on), and Draw for
+    // those in [from, to). EndFrame after the last.
+    size_t Count() const { return _graphics.size() - _first; }
+    void Draw(size_t from, size_t to);
+    void EndFrame();
+    // How many leading graphics look as in the last frame; Keep remembers the leading
+    // ones, and Kept tells whether this frame starts with them.
+    size_t Unchanged() const;
+    void Keep(size_t count);
+    bool Kept(size_t count) const;
     SdlText& text() { return _text; }
 
   private:
+    bool Covers(const Graphic& g, int width, int height) const;
+    struct Picture;
+    // Draws the images [from, to) of a cached picture's object through its picture.
+    void DrawPicture(const Transform& owner, size_t from, size_t to);
+    void DrawImage(const Image& image, const Matrix4x4& m);
+    // Appends what decides the look of a graphic to _words.
+    void Describe(const Graphic& g);
     void DrawImage(const Image& image);
     void DrawCover(const HoleCover& cover);
     void DrawText(const Text& text);
@@ -56,6 +84,17 @@ class SdlCanvasPainter {
     bool _batchOpaque = false;
     std::vector<Vector2> _outer;
     std::vector<Vector2> _inner;
+    std::vector<Graphic*> _graphics;
+    size_t _first = 0;
+    // The looks of this frame's graphics (from _first), of the last frame's, and of the
+    // kept ones: words, and where each graphic's end.
+    std::vector<uint32_t> _words, _previousWords, _keptWords;
+    std::vector<size_t> _ends, _previousEnds;
+    // For each graphic of _graphics, the object of the cached picture it belongs to, if any.
+    std::vector<const Transform*> _owners;
+    std::unordered_map<const Transform*, std::unique_ptr<Picture>> _pictures;
+    std::vector<uint32_t> _pictureWords;
+    uint64_t _frame = 0;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -21,6 +22,8 @@ constexpr float kDiffuse = 0.55f;
 // Pieces of a split triangle are at most this fraction of their object's distance long.
 constexpr float kSplitRatio = 0.15f;
 constexpr int kMaxSplits = 5;
+// Fewer still triangles than this are drawn again rather than kept in a picture.
+constexpr size_t kMinCachedVertices = 3 * 200;
 
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
@@ -86,7 +89,8 @@ Vector3 SdlMeshPainter::LightDirection() {
     return Quaternion::Euler(50, -30, 0) * Vector3::forward();
 }
 
-void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, int height) {
+void SdlMeshPainter::Build(Application& app, int width, int height) {
+    _vertices.clear();
     _triangles.clear();
     _order.clear();
     Camera* camera = Camera::main();
@@ -120,6 +124,7 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
         }
         nearest = std::max(nearest, nearZ);
         const Color base = r->drawnColor();
+        const bool coloured = !mesh->triangleColors.empty();
         const auto& tris = mesh->triangles;
         for (size_t i = 0; i + 2 < tris.size(); i += 3) {
             Vector3 a = _view[static_cast<size_t>(tris[i])];
@@ -134,7 +139,8 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
                 continue;
             }
             float light = kAmbient + kDiffuse * std::max(0.0f, Vector3::Dot(n.normalized(), toLight));
-            SDL_Color color{Byte(base.r * light), Byte(base.g * light), Byte(base.b * light), Byte(base.a)};
+            const Color own = coloured ? r->color * mesh->TriangleColor(i / 3) : base;
+            SDL_Color color{Byte(own.r * light), Byte(own.g * light), Byte(own.b * light), Byte(own.a)};
             // A big triangle would cover or hide what stands on it; split it evenly into pieces
             // small for the object's distance. The two halves of a face split alike, so no cracks.
             float longest =
@@ -161,20 +167,232 @@ void SdlMeshPainter::Draw(Application& app, SDL_Renderer* renderer, int width, i
         _vertices[i * 3 + 1] = t.v[1];
         _vertices[i * 3 + 2] = t.v[2];
     }
+}
+
+void SdlMeshPainter::Draw(SDL_Renderer* renderer, size_t from, size_t to) {
+    DrawVertices(renderer, _vertices, from, to);
+}
+
+void SdlMeshPainter::DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices,
+                                  size_t from, size_t to) {
     // Opaque runs are drawn without blending: the software renderer blends through a
     // temporary surface per triangle, which costs far more than the triangle itself.
-    size_t start = 0;
-    while (start < _vertices.size()) {
-        bool opaque = _vertices[start].color.a == 255;
+    size_t start = from * 3;
+    const size_t last = std::min(to * 3, vertices.size());
+    while (start < last) {
+        bool opaque = vertices[start].color.a == 255;
         size_t end = start;
-        while (end < _vertices.size() && (_vertices[end].color.a == 255) == opaque) {
+        while (end < last && (vertices[end].color.a == 255) == opaque) {
             end += 3;
         }
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, _vertices.data() + start, static_cast<int>(end - start),
-                           nullptr, 0);
+        SDL_RenderGeometry(renderer, nullptr, vertices.data() + start, static_cast<int>(end - start), nullptr,
+                           0);
         start = end;
     }
+}
+
+void SdlMeshPainter::Skip() {
+    _vertices.clear();
+    _order.clear();
+    Partition(0, 0);
+}
+
+void SdlMeshPainter::Partition(int width, int height) {
+    const size_t count = Count();
+    _hashes.resize(count);
+    for (size_t t = 0; t < count; ++t) {
+        uint32_t words[sizeof(SDL_Vertex) * 3 / 4];
+        std::memcpy(words, &_vertices[t * 3], sizeof words);
+        uint64_t h = 1469598103934665603ull;
+        for (uint32_t w : words) {
+            h = (h ^ w) * 1099511628211ull;
+        }
+        _hashes[t] = h;
+    }
+    // The kept picture still holds when every triangle in it is still there, in its order,
+    // under nothing drawn after it.
+    _sortedKept = _keptHashes;
+    std::sort(_sortedKept.begin(), _sortedKept.end());
+    _keptHolds = false;
+    if (!_keptHashes.empty()) {
+        Split(width, height, _sortedKept);
+        _keptHolds = _stillHashes == _keptHashes;
+        if (_keptHolds) {
+            _keptStill.swap(_still);
+        }
+    }
+    // Otherwise, or when many more stand still now, what was drawn alike in the last frame.
+    Split(width, height, _previousHashes);
+    _previousHashes = _hashes;
+    std::sort(_previousHashes.begin(), _previousHashes.end());
+}
+
+void SdlMeshPainter::Split(int width, int height, const std::vector<uint64_t>& sortedStill) {
+    constexpr int kTile = 16;
+    const int tilesX = std::max(0, (width + kTile - 1) / kTile),
+              tilesY = std::max(0, (height + kTile - 1) / kTile);
+    _tiles.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
+    const size_t count = Count();
+    _still.assign(count, 0);
+    _stillHashes.clear();
+    for (size_t t = 0; t < count; ++t) {
+        const SDL_Vertex* v = &_vertices[t * 3];
+        const uint64_t h = _hashes[t];
+        // The pixels the triangle may touch, with a pixel to spare.
+        float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
+        float x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
+        float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
+        float y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+        const int tx0 =
+            std::clamp(static_cast<int>(std::floor(x0 - 1.0f)) / kTile, 0, std::max(0, tilesX - 1));
+        const int tx1 =
+            std::clamp(static_cast<int>(std::ceil(x1 + 1.0f)) / kTile, 0, std::max(0, tilesX - 1));
+        const int ty0 =
+            std::clamp(static_cast<int>(std::floor(y0 - 1.0f)) / kTile, 0, std::max(0, tilesY - 1));
+        const int ty1 =
+            std::clamp(static_cast<int>(std::ceil(y1 + 1.0f)) / kTile, 0, std::max(0, tilesY - 1));
+        const bool visible = tilesX > 0 && tilesY > 0 && x1 >= 0 && y1 >= 0 &&
+                             x0 < static_cast<float>(width) && y0 < static_cast<float>(height);
+        bool still = std::binary_search(sortedStill.begin(), sortedStill.end(), h);
+        if (still && visible) {
+            for (int ty = ty0; ty <= ty1 && still; ++ty) {
+                for (int tx = tx0; tx <= tx1; ++tx) {
+                    if (_tiles[static_cast<size_t>(ty * tilesX + tx)]) {
+                        still = false;
+                        break;
+                    }
+                }
+            }
+        }
+        if (still) {
+            _still[t] = 1;
+            _stillHashes.push_back(h);
+        } else if (visible) {
+            for (int ty = ty0; ty <= ty1; ++ty) {
+                for (int tx = tx0; tx <= tx1; ++tx) {
+                    _tiles[static_cast<size_t>(ty * tilesX + tx)] = 1;
+                }
+            }
+        }
+    }
+}
+
+SDL_Rect SdlMeshPainter::Box(size_t triangle) const {
+    const SDL_Vertex* v = &_vertices[triangle * 3];
+    // Every pixel the triangle may touch, with a pixel to spare.
+    const int x0 =
+        static_cast<int>(std::floor(std::min({v[0].position.x, v[1].position.x, v[2].position.x}))) - 1;
+    const int x1 =
+        static_cast<int>(std::ceil(std::max({v[0].position.x, v[1].position.x, v[2].position.x}))) + 1;
+    const int y0 =
+        static_cast<int>(std::floor(std::min({v[0].position.y, v[1].position.y, v[2].position.y}))) - 1;
+    const int y1 =
+        static_cast<int>(std::ceil(std::max({v[0].position.y, v[1].position.y, v[2].position.y}))) + 1;
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+void SdlMeshPainter::KeepStill() {
+    _keptHashes = _stillHashes;
+    _keptBoxes.clear();
+    for (size_t t = 0; t < _still.size(); ++t) {
+        if (_still[t]) {
+            _keptBoxes.push_back(Box(t));
+        }
+    }
+}
+
+bool SdlMeshPainter::ChangedArea(SDL_Rect& area) const {
+    // The two lists, each without what the other lacks, must be the same list: then they
+    // differ only by what was taken out and put in, and only where those lie.
+    std::vector<uint64_t> still(_stillHashes);
+    std::sort(still.begin(), still.end());
+    size_t k = 0;
+    bool any = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    auto add = [&](const SDL_Rect& r) {
+        if (!any) {
+            x0 = r.x;
+            y0 = r.y;
+            x1 = r.x + r.w;
+            y1 = r.y + r.h;
+            any = true;
+            return;
+        }
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w);
+        y1 = std::max(y1, r.y + r.h);
+    };
+    for (size_t i = 0; i < _keptHashes.size(); ++i) {
+        if (!std::binary_search(still.begin(), still.end(), _keptHashes[i])) {
+            add(_keptBoxes[i]);
+        }
+    }
+    for (size_t t = 0; t < _still.size(); ++t) {
+        if (!_still[t]) {
+            continue;
+        }
+        const uint64_t h = _hashes[t];
+        if (!std::binary_search(_sortedKept.begin(), _sortedKept.end(), h)) {
+            add(Box(t));
+            continue;
+        }
+        // The next kept triangle that is still there must be this one.
+        while (k < _keptHashes.size() && !std::binary_search(still.begin(), still.end(), _keptHashes[k])) {
+            ++k;
+        }
+        if (k >= _keptHashes.size() || _keptHashes[k] != h) {
+            return false;
+        }
+        ++k;
+    }
+    for (; k < _keptHashes.size(); ++k) {
+        if (std::binary_search(still.begin(), still.end(), _keptHashes[k])) {
+            return false;
+        }
+    }
+    area = {x0, y0, x1 - x0, y1 - y0};
+    return any;
+}
+
+void SdlMeshPainter::DrawStillIn(SDL_Renderer* renderer, const SDL_Rect& area) {
+    _selected.clear();
+    for (size_t t = 0; t < _still.size(); ++t) {
+        SDL_Rect box = Box(t);
+        if (_still[t] && SDL_HasIntersection(&box, &area)) {
+            _selected.insert(_selected.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                             _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+        }
+    }
+    SDL_RenderSetClipRect(renderer, &area);
+    DrawVertices(renderer, _selected, 0, _selected.size() / 3);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlMeshPainter::DrawStill(SDL_Renderer* renderer) {
+    DrawSelected(renderer, true);
+}
+
+void SdlMeshPainter::DrawMoving(SDL_Renderer* renderer) {
+    DrawSelected(renderer, false);
+}
+
+void SdlMeshPainter::DrawOverKept(SDL_Renderer* renderer) {
+    _still.swap(_keptStill);
+    DrawSelected(renderer, false);
+    _still.swap(_keptStill);
+}
+
+void SdlMeshPainter::DrawSelected(SDL_Renderer* renderer, bool still) {
+    _selected.clear();
+    for (size_t t = 0; t < _still.size(); ++t) {
+        if ((_still[t] != 0) == still) {
+            _selected.insert(_selected.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                             _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+        }
+    }
+    DrawVertices(renderer, _selected, 0, _selected.size() / 3);
 }
 
 } // namespace engine

@@ -2,11 +2,14 @@
 // Draws the live mesh renderers through the main camera: flat-shaded triangles lit by one
 // directional light, back faces culled, large triangles split into pieces, clipped at the
 // near plane and sorted back to front (painter's algorithm per triangle), submitted in one
-// SDL_RenderGeometry call.
+// SDL_RenderGeometry call per run of opaque or see-through triangles. Building and drawing
+// are apart so that the backend can keep a picture of the leading triangles that stay the
+// same from frame to frame and draw only the rest.
 #include "engine/math/Vector3.h"
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -18,10 +21,46 @@ class SdlMeshPainter {
     // Direction the light travels, in world space.
     static Vector3 LightDirection();
 
-    void Draw(Application& app, SDL_Renderer* renderer, int width, int height);
+    // This frame's triangles, back to front (the last frame's are kept for Unchanged).
+    void Build(Application& app, int width, int height);
+    // No triangles this frame (the scene is hidden).
+    void Skip();
+    size_t Count() const { return _vertices.size() / 3; }
+    // Draws the triangles [from, to) of the list.
+    void Draw(SDL_Renderer* renderer, size_t from, size_t to);
+    // Splits this frame's triangles into still ones (drawn alike in the last frame, and
+    // under no other triangle that comes before them) and moving ones: the still ones can
+    // be drawn first, from a picture, and the moving ones over them, in their order. Also
+    // tells whether the kept still triangles can stay in their picture: all still there,
+    // in their order, under nothing else.
+    void Partition(int width, int height);
+    size_t StillCount() const { return _stillHashes.size(); }
+    bool AllStill() const { return _stillHashes.size() == Count(); }
+    void DrawStill(SDL_Renderer* renderer);
+    void DrawMoving(SDL_Renderer* renderer);
+    // Remembers this frame's still triangles (or none) as kept.
+    void KeepStill();
+    void KeepNone() {
+        _keptHashes.clear();
+        _keptBoxes.clear();
+    }
+    // The screen area where this frame's still triangles and the kept ones differ, when the
+    // triangles both have come in the same order; false when they do not.
+    bool ChangedArea(SDL_Rect& area) const;
+    // Draws the still triangles that reach into the area, clipped to it.
+    void DrawStillIn(SDL_Renderer* renderer, const SDL_Rect& area);
+    bool KeptHold() const { return _keptHolds; }
+    size_t KeptCount() const { return _keptHashes.size(); }
+    // Draws every triangle that is not in the kept picture, in order.
+    void DrawOverKept(SDL_Renderer* renderer);
     size_t lastTriangleCount() const { return _order.size(); }
 
   private:
+    void DrawSelected(SDL_Renderer* renderer, bool still);
+    // Marks as still the triangles in sortedStill that lie under nothing else before them.
+    void Split(int width, int height, const std::vector<uint64_t>& sortedStill);
+    void DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, size_t from,
+                      size_t to);
     SDL_Vertex Project(Vector3 view, SDL_Color c) const;
     void Emit(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, float depth);
     // Splits (into 4^splits pieces), clips and emits one lit view-space triangle.
@@ -34,6 +73,17 @@ class SdlMeshPainter {
     std::vector<Triangle> _triangles;
     std::vector<uint32_t> _order;
     std::vector<SDL_Vertex> _vertices;
+    // Each triangle's hash and whether it is still; the last frame's hashes, sorted; the
+    // hashes of the still triangles in order, and of the kept ones.
+    std::vector<uint64_t> _hashes, _previousHashes, _stillHashes, _keptHashes, _sortedKept;
+    std::vector<uint8_t> _still, _keptStill;
+    // The kept triangles' screen boxes, in the order of their hashes.
+    std::vector<SDL_Rect> _keptBoxes;
+    SDL_Rect Box(size_t triangle) const;
+    bool _keptHolds = false;
+    // Screen tiles that moving triangles touch.
+    std::vector<uint8_t> _tiles;
+    std::vector<SDL_Vertex> _selected;
     std::vector<Vector3> _local;
     std::vector<Vector3> _view;
     float _near = 0.3f;

@@ -1,4 +1,5 @@
 #include "game/framework/audio/AudioData.h"
+#include "engine/core/JsonLimits.h"
 
 #include "engine/resources/AssetValues.h"
 #include "engine/resources/Resources.h"
@@ -17,7 +18,7 @@ void from_json(const nlohmann::json& json, AudioData& data) {
         return;
     }
     if (!it->is_string()) {
-        throw engine::AssetValueError("Clip of AudioData \"" + data.Id + "\": " + it->dump() +
+        throw engine::AssetValueError("Clip of AudioData \"" + data.Id + "\": " + engine::ShownJson(*it) +
                                       " is not a resource name");
     }
     const std::filesystem::path path = engine::Resources::PathOf(it->get<std::string>(), ".wav");

@@ -30,8 +30,38 @@ engine::Task<void> DataManager::InitializeAsync(GameInstaller& gameInstaller, Re
 }
 
 bool DataManager::SaveData() {
+    if (InSaveGroup()) {
+        _saveDue = true;
+        return true;
+    }
     IData* data = Data("SaveData");
     return data && _dataProvider->SaveAll(*data);
+}
+
+bool DataManager::EndSaveGroup() {
+    if (_saveGroupDepth == 0 || --_saveGroupDepth > 0) {
+        return true;
+    }
+    bool saved = true;
+    if (_saveDue) {
+        _saveDue = false;
+        saved = SaveData();
+    }
+    // An action may open a group of its own; it keeps its own deferred actions.
+    std::vector<std::function<void()>> actions = std::move(_afterSave);
+    _afterSave.clear();
+    for (auto& action : actions) {
+        action();
+    }
+    return saved;
+}
+
+void DataManager::AfterSave(std::function<void()> action) {
+    if (InSaveGroup()) {
+        _afterSave.push_back(std::move(action));
+    } else {
+        action();
+    }
 }
 
 IData* DataManager::Data(const char* call) const {
@@ -39,4 +69,11 @@ IData* DataManager::Data(const char* call) const {
         LogCalledBeforeReady(ManagerEnums::DataManager, call);
     }
     return _data.get();
+}
+
+void DataManager::AbandonSaveGroup() {
+    if (_saveGroupDepth > 0 && --_saveGroupDepth == 0) {
+        _saveDue = false;
+        _afterSave.clear();
+    }
 }

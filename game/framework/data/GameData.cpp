@@ -1,5 +1,7 @@
 #include "game/framework/data/GameData.h"
 
+#include "engine/core/JsonLimits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -130,7 +132,7 @@ void GameData::SetData(const nlohmann::ordered_map<std::string, std::string>& da
         if (found == GameDataBiMap().ValueMap().end() || !GetData(found->second).value) {
             return;
         }
-        ReplaceJsonPart(*this, found->second, nlohmann::ordered_json::parse(text));
+        ReplaceJsonPart(*this, found->second, engine::ParseJson<nlohmann::ordered_json>(text));
         if (markDirty) {
             MarkDirty(found->second);
         }

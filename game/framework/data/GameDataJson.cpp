@@ -1,5 +1,7 @@
 #include "game/framework/data/GameDataJson.h"
 
+#include "engine/core/JsonLimits.h"
+#include "engine/core/Log.h"
 #include "game/framework/utilities/DateTime.h"
 #include "game/framework/utilities/JsonHelper.h"
 
@@ -64,7 +66,7 @@ const Json& Array(const Json& json, const std::string& where) {
     return json;
 }
 
-template <typename T> T ReadInteger(const Json& json, const std::string& where) {
+template <typename T> std::optional<T> IntegerOf(const Json& json) {
     if (json.is_number_unsigned()) {
         auto n = json.get<std::uint64_t>();
         if (n <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
@@ -80,8 +82,26 @@ template <typename T> T ReadInteger(const Json& json, const std::string& where) 
             return static_cast<T>(n);
         }
     }
-    Fail(where, "expected an integer in range, found " + JsonHelper::Dump(json));
+    return std::nullopt;
 }
+
+template <typename T> T ReadInteger(const Json& json, const std::string& where) {
+    if (std::optional<T> n = IntegerOf<T>(json)) {
+        return *n;
+    }
+    Fail(where, "expected an integer in range, found " + engine::ShownJson(json));
+}
+
+// A scalar entry of the document that does not read is read as a fresh document has it, with
+// one warning naming it, so that one bad value does not cost the player the whole document.
+void FallBack(const std::string& where, const Json& value, const std::string& expected,
+              const std::string& fallback) {
+    engine::Log::Warning("game data, " + where + ": " + engine::ShownJson(value) + " is not " + expected +
+                         "; read as " + fallback);
+}
+
+// The level index is a 32-bit number that completing the level raises by one.
+constexpr std::uint64_t MaxCurrentLevel = std::numeric_limits<std::int32_t>::max() - 1;
 
 std::string ReadString(const Json& json, const std::string& where) {
     if (!json.is_string()) {
@@ -144,7 +164,7 @@ Json Write(const ExchangeDataMap& map) {
     Json out = Json::object();
     for (const auto& [key, tuple] : map) {
         Json entry = Json::object();
-        entry["Type"] = std::string(TypeStringTuple::AssemblyQualifiedName(tuple.Type));
+        entry["Type"] = std::string(tuple.StoredTypeName());
         entry["value"] = tuple.value;
         out[key] = std::move(entry);
     }
@@ -161,6 +181,9 @@ Json Write(const StoreTransactionHistoryList& history) {
                 Json entry = Json::object();
                 entry["Amount"] = t.Amount;
                 entry["TransactionTime"] = FormatLocalIso8601(t.TransactionTime);
+                if (!t.TransactionId.empty()) {
+                    entry["TransactionId"] = t.TransactionId;
+                }
                 list.push_back(std::move(entry));
             }
             element[key] = std::move(list);
@@ -179,7 +202,8 @@ Json Write(const TutorialDataMap& map) {
 }
 
 // ---- writing the text directly ----
-// Each appends what JsonHelper::Dump writes for the matching Write above.
+// Each appends what JsonHelper::Dump writes for the matching Write above, except that floats
+// are written in their own shortest digits (JsonHelper::FloatText).
 
 void AppendString(std::string& out, std::string_view text) {
     // Printable ASCII without quote or backslash is written as it is; anything else goes
@@ -226,7 +250,7 @@ void AppendText(std::string& out, const SettingFloatMap& map) {
     bool first = true;
     for (const auto& [key, value] : map) {
         AppendEnumKey(out, first, key, SettingTypeNames);
-        out += JsonHelper::Dump(JsonHelper::Float(value));
+        out += JsonHelper::FloatText(value);
     }
     out += '}';
 }
@@ -292,7 +316,7 @@ void AppendText(std::string& out, const ExchangeDataMap& map) {
     for (const auto& [key, tuple] : map) {
         AppendKey(out, first, key);
         out += "{\"Type\":";
-        AppendString(out, TypeStringTuple::AssemblyQualifiedName(tuple.Type));
+        AppendString(out, tuple.StoredTypeName());
         out += ",\"value\":";
         AppendString(out, tuple.value);
         out += '}';
@@ -317,7 +341,12 @@ void AppendText(std::string& out, const StoreTransactionHistoryList& history) {
                 out += ",\"TransactionTime\":\"";
                 // The date's text is digits and signs only.
                 AppendLocalIso8601(out, transactions[j].TransactionTime);
-                out += "\"}";
+                out += '"';
+                if (!transactions[j].TransactionId.empty()) {
+                    out += ",\"TransactionId\":";
+                    AppendString(out, transactions[j].TransactionId);
+                }
+                out += '}';
             }
             out += ']';
         }
@@ -340,19 +369,46 @@ void AppendText(std::string& out, const TutorialDataMap& map) {
 
 void Read(const Json& json, SettingFloatMap& map, const std::string& where) {
     for (const auto& [key, value] : Object(json, where).items()) {
-        map[ReadEnumKey<SettingType>(key, SettingTypeNames, where)] = ReadFloat(value, where + "." + key);
+        const auto type = ReadEnumKey<SettingType>(key, SettingTypeNames, where);
+        try {
+            map[type] = ReadFloat(value, where + "." + key);
+        } catch (const JsonReadException&) {
+            FallBack(where + "." + key, value, "a number", "not set");
+        }
     }
 }
 
 void Read(const Json& json, SettingStringMap& map, const std::string& where) {
     for (const auto& [key, value] : Object(json, where).items()) {
-        map[ReadEnumKey<SettingType>(key, SettingTypeNames, where)] = ReadMapText(value, where + "." + key);
+        const auto type = ReadEnumKey<SettingType>(key, SettingTypeNames, where);
+        if (value.is_string() || value.is_null()) {
+            map[type] = ReadMapText(value, where + "." + key);
+        } else {
+            FallBack(where + "." + key, value, "a text", "not set");
+        }
     }
 }
 
 void Read(const Json& json, StateMap& map, const std::string& where) {
     for (const auto& [key, value] : Object(json, where).items()) {
-        map[key] = ReadInteger<std::uint64_t>(value, where + "." + key);
+        const std::string at = where + "." + key;
+        if (key == "CurrentLevel") {
+            std::optional<std::uint64_t> level = IntegerOf<std::uint64_t>(value);
+            if (!level || *level < 1 || *level > MaxCurrentLevel) {
+                FallBack(at, value, "a level number from 1 to " + std::to_string(MaxCurrentLevel), "1");
+                level = 1;
+            }
+            map[key] = *level;
+        } else if (key == "IAPCounter") {
+            std::optional<std::uint64_t> count = IntegerOf<std::uint64_t>(value);
+            if (!count) {
+                FallBack(at, value, "a count from 0", "0");
+                count = 0;
+            }
+            map[key] = *count;
+        } else {
+            map[key] = ReadInteger<std::uint64_t>(value, at);
+        }
     }
 }
 
@@ -419,11 +475,12 @@ void Read(const Json& json, ExchangeDataMap& map, const std::string& where) {
         for (const auto& [member, field] : Object(value, at).items()) {
             if (member == "Type") {
                 std::string name = ReadString(field, at + ".Type");
-                auto type = TypeStringTuple::FromTypeName(name);
-                if (!type) {
-                    Fail(at + ".Type", "unknown number type \"" + name + "\"");
+                if (auto type = TypeStringTuple::FromTypeName(name)) {
+                    tuple.Type = *type;
+                } else {
+                    tuple.Type = NumberType::Single;
+                    tuple.otherTypeName = std::move(name);
                 }
-                tuple.Type = *type;
             } else if (member == "value") {
                 tuple.value = ReadString(field, at + ".value");
             }
@@ -444,6 +501,8 @@ StoreTransaction ReadTransaction(const Json& json, const std::string& where) {
                 Fail(where + ".TransactionTime", "\"" + text + "\" is not a date and time");
             }
             transaction.TransactionTime = *time;
+        } else if (member == "TransactionId") {
+            transaction.TransactionId = ReadMapText(value, where + ".TransactionId");
         }
     }
     return transaction;
@@ -467,8 +526,14 @@ void Read(const Json& json, StoreTransactionHistoryList& history, const std::str
 
 void Read(const Json& json, TutorialDataMap& map, const std::string& where) {
     for (const auto& [key, value] : Object(json, where).items()) {
-        map[ReadEnumKey<TutorialType>(key, TutorialTypeNames, where)] =
-            static_cast<TutorialState>(ReadInteger<std::int32_t>(value, where + "." + key));
+        const auto type = ReadEnumKey<TutorialType>(key, TutorialTypeNames, where);
+        std::optional<std::int32_t> state = IntegerOf<std::int32_t>(value);
+        if (!state || *state < static_cast<std::int32_t>(TutorialState::Waiting) ||
+            *state > static_cast<std::int32_t>(TutorialState::Completed)) {
+            FallBack(where + "." + key, value, "a tutorial state (0, 1 or 2)", "0 (waiting)");
+            state = static_cast<std::int32_t>(TutorialState::Waiting);
+        }
+        map[type] = static_cast<TutorialState>(*state);
     }
 }
 

@@ -8,8 +8,12 @@
 // into the constructed maps (so TutorialData keeps its three entries), list elements are
 // appended, record members missing from the text keep their values, a member given as
 // null keeps its constructed value, and a null text in a text map (SettingString,
-// ProfileData) reads as the empty text. Anything else of the wrong shape fails the whole read
-// with JsonReadException (or nlohmann's parse error for text that is not JSON).
+// ProfileData) reads as the empty text. A scalar entry whose value does not read (a setting's
+// value, a tutorial state other than 0 to 2, State "CurrentLevel" outside 1 to 2^31 - 2 and
+// "IAPCounter" outside 0 to 2^64 - 1) is read as a fresh document has it (a setting left
+// unset, the state 0, the level 1, the count 0) with one warning naming it. Anything else
+// of the wrong shape fails the whole read with JsonReadException (or nlohmann's parse error
+// for text that is not JSON, engine::JsonTooDeep for text nested too deep).
 #include "game/framework/data/GameData.h"
 
 #include <nlohmann/json.hpp>

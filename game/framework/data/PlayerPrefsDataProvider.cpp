@@ -28,7 +28,16 @@ std::unique_ptr<IData> PlayerPrefsDataProvider::ReadStored() {
     std::string text = engine::PlayerPrefs::GetString(_dataKey);
     std::string reason;
     try {
-        return std::make_unique<GameData>(JsonHelper::FromJson<GameData>(text));
+        auto data = std::make_unique<GameData>(JsonHelper::FromJson<GameData>(text));
+        for (const auto& [key, balance] : data->ExchangeData) {
+            if (!balance.otherTypeName.empty()) {
+                engine::Log::Warning("The stored balance \"" + key + "\" names the number type \"" +
+                                     balance.otherTypeName +
+                                     "\", which the game does not know; it is read as a single-precision "
+                                     "number and its type text is kept");
+            }
+        }
+        return data;
     } catch (const std::exception& e) {
         reason = e.what();
     }

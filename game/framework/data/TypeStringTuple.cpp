@@ -8,6 +8,10 @@ std::string_view TypeStringTuple::AssemblyQualifiedName(NumberType type) {
     return "System.Single, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 }
 
+std::string_view TypeStringTuple::StoredTypeName() const {
+    return otherTypeName.empty() ? AssemblyQualifiedName(Type) : std::string_view(otherTypeName);
+}
+
 std::string_view TypeStringTuple::FullName(NumberType type) {
     return type == NumberType::BigInteger ? "System.Numerics.BigInteger" : "System.Single";
 }

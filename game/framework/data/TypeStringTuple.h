@@ -14,10 +14,16 @@ struct TypeStringTuple {
 
     NumberType Type = NumberType::Single;
     std::string value;
+    // The stored "Type" text when it names no kind the game knows (another writer's); such a
+    // value is read as a Single and the text is written back unchanged. Empty otherwise.
+    std::string otherTypeName;
 
     bool operator==(const TypeStringTuple&) const = default;
     // "TypeStringTuple { Type = System.Single, value = 100.0 }"
     std::string ToString() const;
+
+    // The "Type" text to write: otherTypeName when set, else the kind's name.
+    std::string_view StoredTypeName() const;
 
     // The name written to the saved text for a kind, and back. Reading accepts any text whose
     // type part (before the first comma) names a known kind.

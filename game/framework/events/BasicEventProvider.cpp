@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace {
@@ -104,9 +105,16 @@ std::string BasicEventProvider::FullName(std::type_index type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
-        name.replace(at, 2, "+");
+    const std::string_view full = status == 0 && demangled ? demangled.get() : type.name();
+    std::string name;
+    name.reserve(full.size());
+    for (size_t i = 0; i < full.size(); ++i) {
+        if (full.substr(i, 2) == "::") {
+            name += '+';
+            ++i;
+        } else {
+            name += full[i];
+        }
     }
     return name;
 }

@@ -21,18 +21,32 @@ void BasicPoolProvider::Initialize(ReadyCallback onReady) {
     _poolContainers = engine::Resources::LoadAll<PoolContainer>("PoolContainers");
     allPoolData.clear();
     for (const PoolContainer* container : _poolContainers) {
-        allPoolData.insert(allPoolData.end(), container->PoolData.begin(), container->PoolData.end());
+        for (const PoolData& data : container->PoolData) {
+            auto earlier = std::find_if(allPoolData.begin(), allPoolData.end(),
+                                        [&](const PoolData& d) { return d.Id == data.Id; });
+            if (earlier != allPoolData.end()) {
+                if (earlier->Prefab != data.Prefab) {
+                    engine::Log::Error("Pool \"" + data.Id +
+                                       "\" is declared twice with different templates (" + earlier->Prefab +
+                                       " and " + data.Prefab + "); the second is left out");
+                    continue;
+                }
+                engine::Log::Warning("Pool \"" + data.Id + "\" is declared twice; both share one queue");
+            }
+            allPoolData.push_back(data);
+        }
     }
 
     for (const PoolData& data : allPoolData) {
         for (std::int32_t i = 0; i < data.InitialCount; ++i) {
-            std::deque<GameObject*>& queue = _freePoolObjects[data.Id];
+            Pool& pool = *Lookup(data.Id, true);
+            pool.hasFree = true;
             GameObject* item = CreateItem(data);
             // A missing template has been reported once; the next tries would only repeat it.
             if (!item) {
                 break;
             }
-            queue.push_back(item);
+            pool.free.push_back(item);
         }
     }
 
@@ -44,10 +58,10 @@ void BasicPoolProvider::Initialize(ReadyCallback onReady) {
 GameObject* BasicPoolProvider::Instantiate(const std::string& poolId, engine::Vector3 position,
                                            engine::Quaternion rotation, engine::Transform* parent) {
     GameObject* item = nullptr;
-    auto free = _freePoolObjects.find(poolId);
-    if (free != _freePoolObjects.end() && !free->second.empty()) {
-        item = free->second.front();
-        free->second.pop_front();
+    Pool& pool = *Lookup(poolId, true);
+    if (!pool.free.empty()) {
+        item = pool.free.front();
+        pool.free.pop_front();
     } else {
         const PoolData* data = FindDeclaration(poolId);
         if (!data) {
@@ -59,22 +73,25 @@ GameObject* BasicPoolProvider::Instantiate(const std::string& poolId, engine::Ve
             return nullptr;
         }
     }
-    _busyPoolObjects[poolId].push_back(item);
+    pool.hasBusy = true;
+    pool.busy.Add(item);
     Place(*item, position, rotation, parent);
     return item;
 }
 
 void BasicPoolProvider::Destroy(const std::string& poolId, engine::Component* component) {
-    auto busy = _busyPoolObjects.find(poolId);
-    if (busy == _busyPoolObjects.end() || !component) {
+    if (!component) {
         return;
     }
+    Pool* found = Lookup(poolId, false);
+    if (!found || !found->hasBusy) {
+        return;
+    }
+    Pool& pool = *found;
     GameObject* item = &component->gameObject();
-    std::vector<GameObject*>& list = busy->second;
-    auto it = std::find(list.begin(), list.end(), item);
     // Not in use under this id (handed back twice, or never handed out here): queueing it
     // would let the pool hand one object to two takers.
-    if (it == list.end()) {
+    if (!pool.busy.Contains(item)) {
         ++_refusedReturns;
         return;
     }
@@ -83,11 +100,10 @@ void BasicPoolProvider::Destroy(const std::string& poolId, engine::Component* co
     if (auto* pooled = item->GetComponent<IPoolObject>()) {
         pooled->OnRecycled();
     }
-    // Searched again: OnRecycled may have handed back other objects of this pool.
-    it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) {
-        list.erase(it);
-        _freePoolObjects[poolId].push_back(item);
+    // Asked again: OnRecycled may have handed back other objects of this pool, or this one.
+    if (pool.busy.Remove(item)) {
+        pool.hasFree = true;
+        pool.free.push_back(item);
     }
 }
 
@@ -109,27 +125,93 @@ void BasicPoolProvider::DestroyAllWhere(bool (*accept)(const BasicPoolProvider&,
                                                        PoolTags),
                                         PoolTags tag) {
     std::vector<std::string> ids;
-    for (const auto& [id, list] : _busyPoolObjects) {
-        if (accept(*this, id, tag)) {
+    for (const auto& [id, pool] : _pools) {
+        if (pool.hasBusy && accept(*this, id, tag)) {
             ids.push_back(id);
         }
     }
     for (const std::string& id : ids) {
-        std::vector<GameObject*>& list = _busyPoolObjects[id];
-        while (!list.empty()) {
-            Destroy(id, &list.front()->transform());
+        Pool& pool = *Lookup(id, true);
+        while (GameObject* first = pool.busy.Front()) {
+            Destroy(id, &first->transform());
         }
     }
 }
 
 const std::deque<GameObject*>* BasicPoolProvider::FreeObjects(const std::string& poolId) const {
-    auto it = _freePoolObjects.find(poolId);
-    return it == _freePoolObjects.end() ? nullptr : &it->second;
+    const Pool* pool = FindPool(poolId);
+    return pool && pool->hasFree ? &pool->free : nullptr;
 }
 
 const std::vector<GameObject*>* BasicPoolProvider::BusyObjects(const std::string& poolId) const {
-    auto it = _busyPoolObjects.find(poolId);
-    return it == _busyPoolObjects.end() ? nullptr : &it->second;
+    const Pool* pool = FindPool(poolId);
+    return pool && pool->hasBusy ? &pool->busy.Items() : nullptr;
+}
+
+BasicPoolProvider::Pool* BasicPoolProvider::Lookup(const std::string& poolId, bool create) {
+    if (_lastPool && _lastId == poolId) {
+        return _lastPool;
+    }
+    auto it = _pools.find(poolId);
+    if (it == _pools.end()) {
+        if (!create) {
+            return nullptr;
+        }
+        it = _pools.emplace(poolId, Pool{}).first;
+    }
+    _lastPool = &it->second;
+    _lastId = poolId;
+    return _lastPool;
+}
+
+const BasicPoolProvider::Pool* BasicPoolProvider::FindPool(const std::string& poolId) const {
+    auto it = _pools.find(poolId);
+    return it == _pools.end() ? nullptr : &it->second;
+}
+
+void BasicPoolProvider::BusyList::Add(GameObject* item) {
+    _slots[item] = _items.size();
+    _items.push_back(item);
+}
+
+bool BasicPoolProvider::BusyList::Remove(GameObject* item) {
+    auto it = _slots.find(item);
+    if (it == _slots.end()) {
+        return false;
+    }
+    _items[it->second] = nullptr;
+    _slots.erase(it);
+    if (++_gaps * 2 > _items.size()) {
+        Compact();
+    }
+    return true;
+}
+
+GameObject* BasicPoolProvider::BusyList::Front() const {
+    while (_head < _items.size() && !_items[_head]) {
+        ++_head;
+    }
+    return _head < _items.size() ? _items[_head] : nullptr;
+}
+
+const std::vector<GameObject*>& BasicPoolProvider::BusyList::Items() const {
+    if (_gaps > 0) {
+        Compact();
+    }
+    return _items;
+}
+
+void BasicPoolProvider::BusyList::Compact() const {
+    std::size_t kept = 0;
+    for (GameObject* item : _items) {
+        if (item) {
+            _slots[item] = kept;
+            _items[kept++] = item;
+        }
+    }
+    _items.resize(kept);
+    _gaps = 0;
+    _head = 0;
 }
 
 const PoolData* BasicPoolProvider::FindDeclaration(const std::string& poolId) const {

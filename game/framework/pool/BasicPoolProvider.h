@@ -9,9 +9,11 @@
 #include "game/framework/pool/PoolContainer.h"
 #include "game/framework/pool/PoolData.h"
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class BasicPoolProvider final : public IPoolProvider {
@@ -38,6 +40,40 @@ class BasicPoolProvider final : public IPoolProvider {
     std::size_t RefusedReturns() const { return _refusedReturns; }
 
   private:
+    // The objects in use of one id in hand-out order. One that is handed back leaves a null
+    // behind until the next read or until they are half the list, so that handing back
+    // takes constant time however many are in use.
+    class BusyList {
+      public:
+        void Add(engine::GameObject* item);
+        bool Contains(engine::GameObject* item) const { return _slots.contains(item); }
+        // False when item is not in the list.
+        bool Remove(engine::GameObject* item);
+        // The first in hand-out order; null when empty.
+        engine::GameObject* Front() const;
+        const std::vector<engine::GameObject*>& Items() const;
+
+      private:
+        void Compact() const;
+
+        mutable std::vector<engine::GameObject*> _items;
+        mutable std::unordered_map<engine::GameObject*, std::size_t> _slots;
+        mutable std::size_t _gaps = 0;
+        // Every item before it is a null.
+        mutable std::size_t _head = 0;
+    };
+    struct Pool {
+        std::deque<engine::GameObject*> free;
+        // Whether the queue, and the busy list, exist yet (the accessors give null before).
+        bool hasFree = false;
+        bool hasBusy = false;
+        BusyList busy;
+    };
+    // The pool of that id (made when missing with create, else null); kept at one address
+    // for the run.
+    Pool* Lookup(const std::string& poolId, bool create);
+    const Pool* FindPool(const std::string& poolId) const;
+
     std::size_t _refusedReturns = 0;
     const PoolData* FindDeclaration(const std::string& poolId) const;
     // A fresh inactive copy of the declaration's template under the pool parent.
@@ -48,6 +84,9 @@ class BasicPoolProvider final : public IPoolProvider {
                          PoolTags tag);
 
     std::vector<PoolContainer*> _poolContainers;
-    std::map<std::string, std::deque<engine::GameObject*>> _freePoolObjects;
-    std::map<std::string, std::vector<engine::GameObject*>> _busyPoolObjects;
+    // By id, in id order (handing all back goes through the ids in that order).
+    std::map<std::string, Pool, std::less<>> _pools;
+    // The last pool asked for: most calls in a row name the same id.
+    Pool* _lastPool = nullptr;
+    std::string _lastId;
 };

@@ -14,6 +14,10 @@ void from_json(const nlohmann::json& j, PoolData& data) {
     data.InitialCount = 0;
     if (auto count = j.find("InitialCount"); count != j.end()) {
         data.InitialCount = engine::AssetInt32(*count, pool + "InitialCount");
+        if (data.InitialCount > MaxInitialCount) {
+            throw std::invalid_argument(pool + "InitialCount " + std::to_string(data.InitialCount) +
+                                        " is more than " + std::to_string(MaxInitialCount));
+        }
     }
     data.Tag = PoolTags::Level;
     if (auto tag = j.find("Tag"); tag != j.end()) {

@@ -1,5 +1,6 @@
 #include "game/framework/utilities/AssetFields.h"
 
+#include "engine/core/JsonLimits.h"
 #include "engine/resources/AssetValues.h"
 
 #include <nlohmann/json.hpp>
@@ -15,9 +16,7 @@ namespace {
 }
 
 std::string Shown(const nlohmann::json& value) {
-    std::string text = value.dump();
-    constexpr std::size_t limit = 40;
-    return text.size() > limit ? text.substr(0, limit) + "..." : text;
+    return engine::ShownJson(value, 40);
 }
 
 } // namespace

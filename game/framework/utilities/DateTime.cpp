@@ -73,6 +73,15 @@ DateTime AddSeconds(DateTime time, double seconds) {
     return time + DateTimeTicks(static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond)));
 }
 
+DateTime LocalClock(DateTime time) {
+    std::time_t t = static_cast<std::time_t>(floor<seconds>(time).time_since_epoch().count());
+    std::tm local{};
+    if (!localtime_r(&t, &local)) {
+        return time;
+    }
+    return time + seconds(local.tm_gmtoff);
+}
+
 namespace {
 // n as exactly width decimal digits; n must fit.
 void AppendDigits(std::string& out, int n, int width) {

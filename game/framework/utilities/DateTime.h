@@ -17,6 +17,10 @@ using TimeSpan = DateTimeTicks;
 DateTime DateTimeNow();
 // time + seconds, rounded to the nearest tick.
 DateTime AddSeconds(DateTime time, double seconds);
+// The local date and time of day at an instant, as the instant that shows the same date and
+// time in UTC: differences of these are spans on the local clock (a day from 12:00 to 12:00
+// across a daylight-saving change is 24 hours here, 23 or 25 elapsed).
+DateTime LocalClock(DateTime time);
 
 // ISO 8601 in local time with the local offset, the fraction of the second only when not
 // zero, to seven digits without trailing zeros: "2024-05-01T18:30:05.1234567+02:00".

@@ -37,11 +37,13 @@ std::string GeneralNumber(float value) {
     if (exponent >= 15 || exponent < -4) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) {
-            out += "." + digits.substr(1);
+            out += '.';
+            out += digits.substr(1);
         }
         const int magnitude = std::abs(exponent);
         out += exponent < 0 ? "E-" : "E+";
-        out += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+        out += magnitude < 10 ? "0" : "";
+        out += std::to_string(magnitude);
         return out;
     }
     if (exponent < 0) {

@@ -25,6 +25,19 @@ nlohmann::ordered_json JsonHelper::Float(float value) {
     return nearest;
 }
 
+std::string JsonHelper::FloatText(float value) {
+    if (!std::isfinite(value)) {
+        return Dump(Float(value));
+    }
+    char buffer[32];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, written.ptr);
+    if (text.find_first_of(".e") == std::string::npos) {
+        text += ".0";
+    }
+    return text;
+}
+
 float JsonHelper::ReadFloat(const nlohmann::ordered_json& json) {
     if (json.is_number_unsigned()) {
         return static_cast<float>(json.get<std::uint64_t>());

@@ -5,9 +5,12 @@
 // look-up. A 32-bit float is written in the shortest form that reads back as the same
 // float, with ".0" added when that form has neither a point nor an exponent (100 gives
 // "100.0"); NaN and the infinities are written as the strings "NaN", "Infinity" and
-// "-Infinity". Reading failures throw (nlohmann's parse errors or JsonReadException);
+// "-Infinity". Reading failures throw (nlohmann's parse errors, engine::JsonTooDeep for text
+// nested deeper than engine::MaxJsonDepth, or JsonReadException);
 // nothing is caught or logged here. A type with a std::string WriteJsonText(const T&),
 // found the same way, is written by it instead: it must give the text Dump gives.
+#include "engine/core/JsonLimits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <concepts>
@@ -31,7 +34,7 @@ class JsonHelper {
   public:
     template <typename T> static std::string ToJson(const T& value) {
         if constexpr (std::is_same_v<T, float>) {
-            return Dump(Float(value));
+            return FloatText(value);
         } else if constexpr (HasJsonText<T>) {
             return WriteJsonText(value);
         } else {
@@ -41,7 +44,7 @@ class JsonHelper {
     }
 
     template <typename T> static T FromJson(std::string_view text) {
-        nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
+        nlohmann::ordered_json json = engine::ParseJson<nlohmann::ordered_json>(text);
         if constexpr (std::is_same_v<T, float>) {
             return ReadFloat(json);
         } else {
@@ -51,7 +54,10 @@ class JsonHelper {
 
     // One line without spaces; text that is not valid UTF-8 is written with U+FFFD in place.
     static std::string Dump(const nlohmann::ordered_json& json);
-    // A float as a JSON value that Dump writes in the form above.
+    // A float as JSON text in the form above: the float's own shortest digits (std::to_chars).
+    static std::string FloatText(float value);
+    // A float as a JSON value. Dump prints the shortest digits of the double it holds, which
+    // read back as the same float but are now and then longer than FloatText's.
     static nlohmann::ordered_json Float(float value);
     // Any JSON number (rounded to the nearest float; beyond the float range, an infinity) or
     // one of the three strings above.

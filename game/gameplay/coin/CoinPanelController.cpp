@@ -23,6 +23,10 @@ ExchangeHandler CoinPanelController::Handler() {
 
 void CoinPanelController::OnEnable() {
     Exchange().AddOnExchange(Handler());
+    // Changes made while it was hidden would otherwise show only at the next change.
+    if (_started) {
+        UpdateCoinText();
+    }
 }
 
 void CoinPanelController::OnDisable() {
@@ -30,6 +34,7 @@ void CoinPanelController::OnDisable() {
 }
 
 void CoinPanelController::Start() {
+    _started = true;
     UpdateCoinText();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Shows the "Coin" balance as a short text and " $" (FormatBigInt), with a small pulse at
-// every refresh: at start, and after every change of the "Coin" balance while enabled.
+// every refresh: at start, whenever it is enabled again, and after every change of the "Coin"
+// balance while enabled.
 // Enable it only once the exchange manager is registered; it reaches it at once.
 #include "engine/scene/Component.h"
 #include "game/store/exchange/IExchangeProvider.h"
@@ -28,4 +29,6 @@ class CoinPanelController : public engine::Component {
 
   private:
     ExchangeHandler Handler();
+
+    bool _started = false;
 };

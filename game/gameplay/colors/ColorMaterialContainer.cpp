@@ -1,4 +1,5 @@
 #include "game/gameplay/colors/ColorMaterialContainer.h"
+#include "engine/core/JsonLimits.h"
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -20,7 +21,7 @@ StackColor ReadColor(const nlohmann::json& value) {
         color = StackColorFromNumber(value.get<long long>());
     }
     if (!color) {
-        throw std::invalid_argument("stackColor " + value.dump() +
+        throw std::invalid_argument("stackColor " + engine::ShownJson(value) +
                                     " is not a colour (Red, Blue, Purple, Orange, Green, Yellow, Default "
                                     "or their numbers)");
     }
@@ -34,7 +35,7 @@ void from_json(const nlohmann::json& j, MaterialIndex& entry) {
     const nlohmann::json& material = j.at("material");
     if (!material.is_string()) {
         throw std::invalid_argument("the material of " + StackColorName(entry.stackColor) +
-                                    " is not a mesh name: " + material.dump());
+                                    " is not a mesh name: " + engine::ShownJson(material));
     }
     entry.material = engine::Resources::LoadMesh(material.get<std::string>());
 }
@@ -45,7 +46,8 @@ void from_json(const nlohmann::json& j, ColorMaterialContainer& container) {
         if (!count->is_number_integer() ||
             count->get<long long>() < std::numeric_limits<std::int32_t>::min() ||
             count->get<long long>() > std::numeric_limits<std::int32_t>::max()) {
-            throw std::invalid_argument("RequiredCardCount " + count->dump() + " is not a 32-bit integer");
+            throw std::invalid_argument("RequiredCardCount " + engine::ShownJson(*count) +
+                                        " is not a 32-bit integer");
         }
         container.RequiredCardCount = static_cast<std::int32_t>(count->get<long long>());
     }

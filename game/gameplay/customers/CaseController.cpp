@@ -10,6 +10,7 @@
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/gameplay/customers/CustomerLine.h"
+#include "game/gameplay/level/LevelLiveness.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
 #include "game/gameplay/stacks/StackController.h"
@@ -37,6 +38,7 @@ const Vector3 TrayBag{0.0f, 180.0f, 0.0f};
 
 void CaseController::Initialize(std::shared_ptr<const engine::Mesh> material, CustomerLine* caseManager) {
     _caseManager = caseManager;
+    _served = false;
     if (!_meshRenderer) {
         return;
     }
@@ -65,7 +67,22 @@ void CaseController::AddStackFromAnotherStack(StackController* stackController) 
     FromAnotherStack(stackController).Forget();
 }
 
+void CaseController::JoinLine(int line) {
+    _line = line;
+}
+
+bool CaseController::IsServed() const {
+    return _served || (_caseManager && _caseManager->CaseController() != this);
+}
+
+void CaseController::TransferEnded() {
+    if (!IsServed()) {
+        OrderTracker::StackTransferEnded();
+    }
+}
+
 engine::Task<void> CaseController::FromBanknote(BanknoteStack* pile) {
+    const LevelActivity moving;
     StackController* top = pile->TopStack();
     if (!top || top->IsTransfering) {
         pile->OnTransfer = false;
@@ -112,6 +129,7 @@ engine::Task<void> CaseController::FromBanknote(BanknoteStack* pile) {
         if (n == free) {
             ReduceOrderAndCheck(index);
         }
+        TransferEnded();
         co_return;
     }
 
@@ -126,9 +144,11 @@ engine::Task<void> CaseController::FromBanknote(BanknoteStack* pile) {
     }
     pile->OnTransfer = false;
     ReduceOrderAndCheck(index);
+    TransferEnded();
 }
 
 engine::Task<void> CaseController::FromAnotherStack(StackController* stack) {
+    const LevelActivity moving;
     if (stack->IsTransfering) {
         co_return;
     }
@@ -161,14 +181,23 @@ engine::Task<void> CaseController::FromAnotherStack(StackController* stack) {
     if (stackKept) {
         stack->IsTransfering = false;
     }
-    if (stackKept && slotKept && n >= free) {
-        ReduceOrderAndCheck(index);
+    if (stackKept && slotKept) {
+        if (n >= free) {
+            ReduceOrderAndCheck(index);
+        }
+        TransferEnded();
     }
 }
 
 void CaseController::ReduceOrderAndCheck(int emptySlotIndex) {
+    // A fill counts only toward this customer's own order: once served, or no longer the
+    // front customer, it lowers no other customer's order.
+    if (IsServed()) {
+        return;
+    }
     OrderTracker::ReduceOrderCount();
     if (emptySlotIndex == LastMoneySlot) {
+        _served = true;
         OrderTracker::LastStackDelivered();
     }
 }
@@ -221,6 +250,7 @@ void CaseController::StartWalking(bool isWalking) {
 }
 
 engine::Task<void> CaseController::TestMove(Vector3 pos, std::function<void()> onComplete, bool isOrder) {
+    const LevelActivity walking;
     const int lease = _lease;
     co_await CloseBag(isOrder);
     if (lease != _lease) {
@@ -234,7 +264,11 @@ engine::Task<void> CaseController::TestMove(Vector3 pos, std::function<void()> o
     if (lease != _lease) {
         co_return;
     }
-    OrderTracker::BusArrivedAtDestination();
+    // A customer of a cleared line (after a restart, a next level or a level end) walks on
+    // but tells the new line's order tracker nothing.
+    if (!_caseManager || _line == _caseManager->LineGeneration()) {
+        OrderTracker::BusArrivedAtDestination();
+    }
     StartWalking(false);
     if (onComplete) {
         onComplete();

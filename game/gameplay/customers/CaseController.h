@@ -1,7 +1,9 @@
 #pragma once
 // A customer (pool "Case"): carries one order's colour on its body and collects money in
 // three money slots of StackController::Capacity banknotes. Each slot that fills lowers the
-// active order's count; the slot at index 2 filling completes the order. It closes its bag
+// active order's count while this is the front customer and its order is open; the slot at
+// index 2 filling completes the order. A transfer into the front customer that ends without
+// completing its order tells the order tracker (StackTransferEnded). It closes its bag
 // (the money shrinking away) before every walk, walks at WalkSpeed with a turn and an
 // animator trigger, and opens its bag when it arrives at the head of its queue.
 //
@@ -57,8 +59,14 @@ class CaseController : public engine::Component {
     void AddStackFromBanknote(BanknoteStack* banknoteStack);
     // A deck slot's stack, chosen the same way; the rest of a larger stack stays in the slot.
     void AddStackFromAnotherStack(StackController* stackController);
-    // Lowers the active order's count; the slot at index 2 completes the order.
+    // Lowers the active order's count; the slot at index 2 completes the order. Nothing once
+    // this customer is served or is not the front customer.
     void ReduceOrderAndCheck(int emptySlotIndex);
+    // The line (CaseManager::LineGeneration) this customer stands in; its arrivals report
+    // only while that line is the queue's current one.
+    void JoinLine(int line);
+    // Whether its order is complete or it no longer stands at the front.
+    bool IsServed() const;
 
     // With isOrder the money shrinks away first; then the bag closes and moves to bagPoint.
     engine::Task<void> CloseBag(bool isOrder);
@@ -78,6 +86,7 @@ class CaseController : public engine::Component {
     void DestroySelf();
 
   private:
+    void TransferEnded();
     // The first slot with room that is not receiving; -1 when there is none.
     int ChooseMoneySlot() const;
     engine::Task<void> FromBanknote(BanknoteStack* pile);
@@ -88,4 +97,6 @@ class CaseController : public engine::Component {
     std::shared_ptr<const engine::Mesh> _templateBody;
     // Raised each time the customer goes back to its pool, so a walk begun before stops.
     int _lease = 0;
+    int _line = 0;
+    bool _served = false;
 };

@@ -8,6 +8,7 @@
 #include "game/framework/pool/PoolManager.h"
 #include "game/gameplay/colors/ColorHelper.h"
 #include "game/gameplay/customers/CaseController.h"
+#include "game/gameplay/level/LevelLiveness.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
 
@@ -84,6 +85,7 @@ void CaseManager::CreateBuses(const std::vector<Order>& orders) {
         bus->transform().SetParent(&transform(), true);
         bus->transform().SetLocalPosition(Place(i + 1));
         bus->Initialize(ColorHelper::GetMaterial(orders[i].Color), this);
+        bus->JoinLine(_lineGeneration);
         _buses.push_back(bus);
     }
     if (!_buses.empty()) {
@@ -128,6 +130,7 @@ void CaseManager::SendBus() {
 }
 
 engine::Task<void> CaseManager::BusSend() {
+    const LevelActivity sendingOff;
     ::CaseController* leaving = _caseController;
     OrderTracker::BusLeaved();
     _buses.erase(std::remove(_buses.begin(), _buses.end(), leaving), _buses.end());

@@ -49,6 +49,8 @@ class CaseManager : public engine::Component, public CustomerLine {
     engine::Task<void> BusSend();
     // Every waiting customer back to the pool; one walking away returns itself.
     void ClearData();
+    // Advanced by every ClearData: customers of an earlier line report no arrival.
+    int LineGeneration() const override { return _lineGeneration; }
 
   protected:
     void OnEnable() override;

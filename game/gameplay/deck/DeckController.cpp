@@ -22,6 +22,8 @@ void DeckController::OnEnable() {
     Bus().Subscribe<Events::RestartLevelButton>(clear);
     Bus().Subscribe<Events::NextLevelButton>(clear);
     OrderTracker::BusArrived().Add(engine::Delegate<void()>::Bind<&DeckController::CheckOrder>(this));
+    OrderTracker::TransferEnded().Add(
+        engine::Delegate<void()>::Bind<&DeckController::CheckIsThereAnySameColor>(this));
 }
 
 void DeckController::OnDisable() {
@@ -29,6 +31,8 @@ void DeckController::OnDisable() {
     Bus().Unsubscribe<Events::RestartLevelButton>(clear);
     Bus().Unsubscribe<Events::NextLevelButton>(clear);
     OrderTracker::BusArrived().Remove(engine::Delegate<void()>::Bind<&DeckController::CheckOrder>(this));
+    OrderTracker::TransferEnded().Remove(
+        engine::Delegate<void()>::Bind<&DeckController::CheckIsThereAnySameColor>(this));
 }
 
 void DeckController::InitializeDeck() {

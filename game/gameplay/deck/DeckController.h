@@ -1,8 +1,9 @@
 #pragma once
 // The deck: a fixed row of slots where stacks wait that cannot go to the customer at once.
 // "First" always means first in deckSlots. Every accepted tap ends in TryAddBankNoteToDeck;
-// after every decision, and whenever a customer arrives, the deck hands the slots of the
-// active colour to the ready customer and raises Events::DeckIsFull when no slot is empty.
+// after every decision, whenever a customer arrives and whenever a transfer into the
+// customer ends without completing its order, the deck hands the slots of the active colour
+// to the ready customer and raises Events::DeckIsFull when no slot is empty.
 //
 // Enable it only once the event manager is ready and the game flow has subscribed to
 // Events::DeckInitialized: enabling initialises the slots and announces the deck.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/scene/GameObject.h"
+#include "game/gameplay/level/LevelLiveness.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/stacks/StackController.h"
 
@@ -50,6 +51,7 @@ void DeckSlot::TransferCharacterToBus() {
 }
 
 engine::Task<void> DeckSlot::CheckGoal() {
+    const LevelActivity waiting;
     LocalCheck();
     co_await engine::Delay(GoalCheckDelayMs);
     LocalCheck();

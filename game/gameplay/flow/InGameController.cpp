@@ -15,23 +15,24 @@
 #include "game/framework/tracking/TrackingService.h"
 #include "game/framework/uisystem/UITweens.h"
 #include "game/gameplay/deck/DeckController.h"
+#include "game/gameplay/deck/DeckSlot.h"
 #include "game/gameplay/grid/GridManager.h"
 #include "game/gameplay/level/LevelEvents.h"
+#include "game/gameplay/level/LevelLiveness.h"
 #include "game/gameplay/level/LevelManager.h"
 #include "game/gameplay/map/Map.h"
 #include "game/gameplay/nodes/BasicNode.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
+#include "game/gameplay/stacks/StackColorName.h"
 #include "game/gameplay/stacks/StackController.h"
 #include "game/ui/tutorial/FirsTouch.h"
+#include "game/ui/tutorial/TutorialBoard.h"
 #include "game/ui/tutorial/TutorialEvents.h"
 #include "game/ui/tutorial/TutorialManager.h"
 
 #include <cmath>
-#include <deque>
-#include <set>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -76,6 +77,7 @@ engine::Task<void> InGameController::StartUp() {
     events->Subscribe<Events::NextLevelButton>(Handler::Bind<&InGameController::NextLevel>(this));
     events->Subscribe<Events::DeckIsFull>(Handler::Bind<&InGameController::CheckCharacters>(this));
     events->Subscribe<Events::OnGameStart>(Handler::Bind<&InGameController::LoadGame>(this));
+    events->Subscribe<Events::LevelEndEvent>(Handler::Bind<&InGameController::OnLevelEnd>(this));
     // Registered in the same frame as the event manager when the installer lists it; waiting
     // keeps a configuration that lists it later from failing here.
     if (!GameInstaller::Instance()->ManagerDictionary.ContainsKey(ManagerEnums::InputManager)) {
@@ -96,6 +98,7 @@ void InGameController::LoadGame() {
     Map* map = grid->GetMapData(level);
     grid->InitializeMap(level);
     ++_loadCount;
+    _hasBoard = map != nullptr;
     if (map) {
         OrderTracker::SetOrders(std::vector<Order>(map->orders.begin(), map->orders.end()));
         SetLevelData(*map, level);
@@ -153,7 +156,21 @@ BasicNode* InGameController::NodeAt(int row, int column) const {
 
 void InGameController::NextLevel() {
     Locator().LevelManager()->LevelComplete();
+    EndTutorialStep();
     LoadGame();
+}
+
+void InGameController::OnLevelEnd() {
+    EndTutorialStep();
+}
+
+void InGameController::EndTutorialStep() {
+    TutorialManager* tutorials = Locator().TutorialManager();
+    for (const TutorialCell& cell : TutorialCells) {
+        if (tutorials->GetTutorialState(cell.type) == TutorialState::Ongoing) {
+            Locator().EventManager()->Trigger(Events::TutorialCompleted(cell.type));
+        }
+    }
 }
 
 void InGameController::RestartGame() {
@@ -251,6 +268,7 @@ void InGameController::CheckCharacters() {
 }
 
 engine::Task<void> InGameController::DelayedCheck(int load) {
+    const LevelActivity waiting;
     co_await engine::Delay(LossRecheckMs);
     // Begun in a level that is no longer played: the new level has its own checks.
     if (load != _loadCount || OrderTracker::IsLevelEnd()) {
@@ -262,51 +280,120 @@ engine::Task<void> InGameController::DelayedCheck(int load) {
         _isDeckFull = false;
         co_return;
     }
-    Locator().EventManager()->Trigger(Events::LevelEndEvent(false, false));
+    OrderTracker::RaiseLevelEnd(false, false);
+}
+
+bool InGameController::WouldSend(const BasicNode& node) const {
+    const BanknoteStack* pile = node.GetBanknote();
+    if (!_deckController || node.IsIce() || !pile || pile->StackCount() == 0 || pile->OnTransfer ||
+        pile->TopStack()->IsEmpty()) {
+        return false;
+    }
+    const std::shared_ptr<const Order> order = OrderTracker::ActiveOrder();
+    if (order && pile->Color() == order->Color && order->OrderCount >= 1 && OrderTracker::IsBusReady()) {
+        return true;
+    }
+    for (DeckSlot* slot : _deckController->deckSlots) {
+        if (slot->IsEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+InGameController::Liveness InGameController::CheckLiveness() const {
+    Liveness liveness;
+    liveness.playing =
+        _loadCount > 0 && _hasBoard && !OrderTracker::IsLevelEnd() && !OrderTracker::IsLevelEndRaised();
+    liveness.settled = LevelActivity::Settled();
+    for (const auto& [key, node] : _BasicNodeDictionary) {
+        if (WouldSend(*node)) {
+            liveness.anyPileWouldSend = true;
+            break;
+        }
+    }
+    return liveness;
+}
+
+void InGameController::Update() {
+    if (_loadCount == 0 ||
+        !GameInstaller::Instance()->ManagerDictionary.ContainsKey(ManagerEnums::TutorialManager)) {
+        return;
+    }
+    TutorialManager* tutorials = Locator().TutorialManager();
+    for (const TutorialCell& cell : TutorialCells) {
+        // A running step whose pile lost its last stack has nothing left to point at.
+        if (tutorials->GetTutorialState(cell.type) == TutorialState::Ongoing &&
+            TutorialBoard::TopStackState(cell.row, cell.column) == TutorialBoard::TopState::None) {
+            Locator().EventManager()->Trigger(Events::TutorialCompleted(cell.type));
+        }
+    }
+    // Cheapest first: most frames something is under way.
+    if (!_deckController || !LevelActivity::Settled()) {
+        return;
+    }
+    const Liveness liveness = CheckLiveness();
+    if (!liveness.playing || liveness.anyPileWouldSend) {
+        return;
+    }
+    const std::shared_ptr<const Order> order = OrderTracker::ActiveOrder();
+    std::string deck;
+    for (DeckSlot* slot : _deckController->deckSlots) {
+        deck += (deck.empty() ? "" : ", ") +
+                (slot->IsEmpty() ? std::string("empty") : StackColorName(slot->Color()));
+    }
+    int piles = 0;
+    for (const auto& [key, node] : _BasicNodeDictionary) {
+        piles += node->GetBanknote() && node->GetBanknote()->StackCount() > 0 ? 1 : 0;
+    }
+    engine::Log::Warning("Level " + std::to_string(Locator().LevelManager()->CurrentLevelIndex()) +
+                         " stopped answering: settled, no pile would send; the order of " +
+                         (order ? StackColorName(order->Color) : std::string("none")) + " wants " +
+                         (order ? std::to_string(order->OrderCount) : std::string("0")) + ", customer " +
+                         (OrderTracker::IsBusReady() ? "ready" : "not ready") + ", deck [" + deck + "], " +
+                         std::to_string(piles) + " piles with stacks; it ends as a loss");
+    OrderTracker::RaiseLevelEnd(false, false);
 }
 
 void InGameController::CheckOutline() {
-    for (const auto& [key, node] : _BasicNodeDictionary) {
-        std::vector<BasicNode*> path = FindPath(node);
-        if (!path.empty()) {
-            node->SetPath(path);
-        }
-    }
+    RunOutlineSearch();
+    _outline.ForEachWay<BasicNode*>(_outlineNodes, _outlinePath,
+                                    [this](int i, std::span<BasicNode* const> way) {
+                                        _BasicNodeDictionary[static_cast<size_t>(i)].second->SetPath(way);
+                                    });
 }
 
-std::vector<BasicNode*> InGameController::FindPath(BasicNode* start) const {
-    if (!start || _BasicNodeDictionary.empty()) {
+std::vector<BasicNode*> InGameController::FindPath(BasicNode* start) {
+    if (!start) {
         return {};
     }
-    const int targetRow = Row(*_BasicNodeDictionary.back().second);
-    std::deque<BasicNode*> queue{start};
-    std::set<BasicNode*> visited{start};
-    std::unordered_map<BasicNode*, BasicNode*> cameFrom;
-    while (!queue.empty()) {
-        BasicNode* m = queue.front();
-        queue.pop_front();
-        if (Row(*m) == targetRow) {
-            std::vector<BasicNode*> path{m};
-            while (path.front() != start) {
-                path.insert(path.begin(), cameFrom.at(path.front()));
-            }
-            return path;
-        }
-        const std::pair<int, int> neighbours[] = {{Row(*m) + 1, Column(*m)},
-                                                  {Row(*m) - 1, Column(*m)},
-                                                  {Row(*m), Column(*m) + 1},
-                                                  {Row(*m), Column(*m) - 1}};
-        for (const auto& [row, column] : neighbours) {
-            BasicNode* next = NodeAt(row, column);
-            if (next && next->IsEmpty() && visited.insert(next).second) {
-                queue.push_back(next);
-                cameFrom[next] = m;
-            }
-        }
-    }
-    return {};
+    RunOutlineSearch();
+    return WayFrom(*start) ? _outlinePath : std::vector<BasicNode*>{};
 }
 
-bool InGameController::CheckPath(BasicNode* start) const {
+void InGameController::RunOutlineSearch() {
+    _outlineCells.clear();
+    _outlineNodes.clear();
+    for (const auto& [key, node] : _BasicNodeDictionary) {
+        _outlineCells.push_back({Row(*node), Column(*node), node->IsEmpty()});
+        _outlineNodes.push_back(node);
+    }
+    _outline.Run(_outlineCells, _outlineCells.empty() ? 0 : _outlineCells.back().row);
+}
+
+bool InGameController::WayFrom(BasicNode& start) {
+    _outlinePath.clear();
+    std::span<const int> steps;
+    if (!_outline.WayFrom(Row(start), Column(start), steps)) {
+        return false;
+    }
+    _outlinePath.push_back(&start);
+    for (int cell : steps) {
+        _outlinePath.push_back(_BasicNodeDictionary[static_cast<size_t>(cell)].second);
+    }
+    return true;
+}
+
+bool InGameController::CheckPath(BasicNode* start) {
     return !FindPath(start).empty();
 }

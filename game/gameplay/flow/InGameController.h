@@ -13,10 +13,16 @@
 // (loss) is raised. A re-check that finds a way out lets a later dead end start a new one; a
 // re-check begun in an earlier level load, or one that ends after the level end has begun,
 // does nothing.
+//
+// The last line: a level whose end has not begun that is settled (LevelLiveness.h) while no
+// pile would send a stack if tapped ends as a loss at once, with one warning naming the
+// state. Every level end completes a running tutorial step, which hides its cover; so does
+// loading the next level.
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "game/framework/input/PointerEventArgs.h"
+#include "game/gameplay/flow/OutlineSearch.h"
 #include "game/gameplay/stacks/StackColor.h"
 
 #include <map>
@@ -44,11 +50,11 @@ class InGameController : public engine::Component {
     void DeckInitialized(const Events::DeckInitialized& e);
     void OnTap(void* sender, std::shared_ptr<PointerDownEventArgs> e);
 
-    // The shortest way (start first) from start over empty nodes to the board's last row;
-    // empty when there is none.
-    std::vector<BasicNode*> FindPath(BasicNode* start) const;
+    // The shortest way (start first) from start over empty nodes to the row of the board's
+    // last node (see OutlineSearch); empty when there is none.
+    std::vector<BasicNode*> FindPath(BasicNode* start);
     // Whether such a way exists. Nothing in the game asks.
-    bool CheckPath(BasicNode* start) const;
+    bool CheckPath(BasicNode* start);
 
     // The current level's nodes in the grid's order, keyed by (row, column).
     const std::vector<std::pair<engine::Vector2, BasicNode*>>& BasicNodes() const {
@@ -57,8 +63,22 @@ class InGameController : public engine::Component {
     DeckController* Deck() const { return _deckController; }
     bool IsDeckFull() const { return _isDeckFull; }
 
+    struct Liveness {
+        // A level is loaded and its end has not begun.
+        bool playing = false;
+        // Nothing under way (LevelLiveness.h).
+        bool settled = false;
+        // Some pile would send a stack if tapped now.
+        bool anyPileWouldSend = false;
+    };
+    Liveness CheckLiveness() const;
+    // Whether a tap on the node would send its pile's top stack: judged from the board, the
+    // deck and the customer only (the tutorial and screens that hold presses are no refusal).
+    bool WouldSend(const BasicNode& node) const;
+
   protected:
     void Awake() override;
+    void Update() override;
 
   private:
     engine::Task<void> StartUp();
@@ -69,7 +89,13 @@ class InGameController : public engine::Component {
     engine::Task<void> DelayedCheck(int load);
     // Whether the active colour c can still be served: on top of a pile or in the deck.
     bool HasWayOut(StackColor c) const;
+    void OnLevelEnd();
+    // Completes the running tutorial step as if its pile had been tapped.
+    void EndTutorialStep();
     BasicNode* NodeAt(int row, int column) const;
+    void RunOutlineSearch();
+    // Whether start has a way out, after RunOutlineSearch; the way is left in _outlinePath.
+    bool WayFrom(BasicNode& start);
 
     std::vector<std::pair<engine::Vector2, BasicNode*>> _BasicNodeDictionary;
     std::map<std::pair<int, int>, BasicNode*> _nodeIndex;
@@ -77,4 +103,9 @@ class InGameController : public engine::Component {
     bool _isDeckFull = false;
     // Counts level loads, so a delayed re-check knows whether its level is still the one played.
     int _loadCount = 0;
+    bool _hasBoard = false;
+    OutlineSearch _outline;
+    std::vector<OutlineSearch::Cell> _outlineCells;
+    std::vector<BasicNode*> _outlineNodes;
+    std::vector<BasicNode*> _outlinePath;
 };

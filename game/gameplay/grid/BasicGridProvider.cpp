@@ -171,6 +171,10 @@ void BasicGridProvider::FillCells(const std::vector<std::vector<std::int32_t>>& 
                 continue;
             }
             baseNode->Cordinate = {r, c};
+            // A pile answers over its whole cell, with no dead band between neighbours.
+            if (auto* basic = dynamic_cast<BasicNode*>(baseNode)) {
+                basic->FitColliderToCell(cellSizeX());
+            }
             cell->SetNode(baseNode, prefab->second);
             baseNode->SetIsObstacle(data->second.isObstacle);
             baseNode->SetHealth(data->second.health);

@@ -61,12 +61,8 @@ BaseNode* GridHelper::GetNode(int x, int y) {
     if (!state._isSet) {
         return nullptr;
     }
-    for (const ::NodeDictionary::Entry& entry : state.NodeDictionary->Entries()) {
-        if (entry.first.X == x && entry.first.Y == y) {
-            return entry.second;
-        }
-    }
-    return nullptr;
+    // The dictionary keeps the first node of a key only, so its index gives the same answer.
+    return state.NodeDictionary->Find({x, y});
 }
 
 BaseNode* GridHelper::GetNode(engine::Vector3 position) {

@@ -20,6 +20,7 @@ using AssetFields::Path;
 constexpr std::int64_t FirstLoopPosition = 6;
 constexpr std::int32_t MaxBoardSide = 100;
 constexpr std::int32_t MaxBanknotesPerStack = 10;
+constexpr std::int32_t OrderSlots = 3;
 
 Map* FirstOfLevel(const std::vector<std::shared_ptr<Map>>& list, std::int64_t level) {
     for (const auto& map : list) {
@@ -88,6 +89,11 @@ Order ReadOrder(const nlohmann::json& json, const std::string& where) {
     order.Color = ReadEnum(AssetFields::Member(json, "Color", where), Path(where, "Color"), StackColors);
     order.OrderCount =
         AssetFields::Int(AssetFields::Member(json, "OrderCount", where), Path(where, "OrderCount"));
+    // A customer is served by filling the three money slots; any other count locks the level.
+    if (order.OrderCount != OrderSlots) {
+        throw std::invalid_argument(Path(where, "OrderCount") + ": " + std::to_string(order.OrderCount) +
+                                    " is not " + std::to_string(OrderSlots) + ", the slots a customer fills");
+    }
     return order;
 }
 
@@ -157,7 +163,16 @@ std::shared_ptr<Map> ReadMap(const nlohmann::json& json, const std::string& wher
         const std::string list = Path(where, "characterColorCoordinates");
         AssetFields::RequireArray(*piles, list);
         for (std::size_t i = 0; i < piles->size(); ++i) {
-            map->characterColorCoordinates.push_back(ReadPile((*piles)[i], Path(list, i), *map));
+            CharacterColorCoordinates pile = ReadPile((*piles)[i], Path(list, i), *map);
+            for (std::size_t j = 0; j < map->characterColorCoordinates.size(); ++j) {
+                if (map->characterColorCoordinates[j].coordinates == pile.coordinates) {
+                    throw std::invalid_argument(Path(Path(list, i), "coordinates") + ": (" +
+                                                std::to_string(static_cast<int>(pile.coordinates.x)) + ", " +
+                                                std::to_string(static_cast<int>(pile.coordinates.y)) +
+                                                ") already holds the pile of entry " + std::to_string(j));
+                }
+            }
+            map->characterColorCoordinates.push_back(std::move(pile));
         }
     }
     return map;

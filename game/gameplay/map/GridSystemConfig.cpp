@@ -40,13 +40,26 @@ void RequireUniqueIds(const std::vector<T>& list, std::string_view listName, Key
     }
 }
 
+// A board of cells of no size, or of cells so large that the camera cannot frame them, cannot
+// be played.
+constexpr float MaxCellSize = 100.0f;
+
+float CellSize(const nlohmann::json& value, const std::string& where) {
+    const float size = AssetFields::Float(value, where);
+    if (!(size > 0.0f && size <= MaxCellSize)) {
+        throw std::invalid_argument(where + ": " + value.dump() +
+                                    " is not a cell size above 0 and at most 100");
+    }
+    return size;
+}
+
 } // namespace
 
 void from_json(const nlohmann::json& json, GridSystemConfig& config) {
     AssetFields::RequireObject(json, "GridSystemConfig");
     config = GridSystemConfig{};
-    config.cellSizeX = AssetFields::Float(Member(json, "cellSizeX", "GridSystemConfig"), "cellSizeX");
-    config.cellSizeY = AssetFields::Float(Member(json, "cellSizeY", "GridSystemConfig"), "cellSizeY");
+    config.cellSizeX = CellSize(Member(json, "cellSizeX", "GridSystemConfig"), "cellSizeX");
+    config.cellSizeY = CellSize(Member(json, "cellSizeY", "GridSystemConfig"), "cellSizeY");
     if (json.contains("offset")) {
         config.offset = AssetFields::Float(json.at("offset"), "offset");
     }

@@ -12,6 +12,8 @@
 #include "game/gameplay/pile/BanknoteStack.h"
 #include "game/gameplay/stacks/StackController.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr std::int32_t IceHits = 2;
@@ -47,6 +49,16 @@ void BasicNode::SetColliderSize(int cardCount) {
     const float height = static_cast<float>(cardCount) * StackController::Step;
     collider->size.y = height;
     collider->center.y = height * 0.5f;
+}
+
+void BasicNode::FitColliderToCell(float cellSize) {
+    engine::BoxCollider* collider = BoxCollider();
+    if (!collider || cellSize <= 0.0f) {
+        return;
+    }
+    const engine::Vector3 scale = transform().lossyScale();
+    collider->size.x = scale.x != 0.0f ? cellSize / std::fabs(scale.x) : cellSize;
+    collider->size.z = scale.z != 0.0f ? cellSize / std::fabs(scale.z) : cellSize;
 }
 
 engine::BoxCollider* BasicNode::BoxCollider() {
@@ -149,4 +161,4 @@ void BasicNode::BreakIce() {
     }
 }
 
-void BasicNode::SetPath(const std::vector<BasicNode*>&) {}
+void BasicNode::SetPath(std::span<BasicNode* const>) {}

@@ -11,6 +11,7 @@
 #include "game/gameplay/nodes/PileHolder.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -34,6 +35,9 @@ class BasicNode : public BaseNode, public PileHolder {
     void SetShadow(bool isActive) override;
     void SetCollider(bool b) override;
     void SetColliderSize(int cardCount) override;
+    // The collider's footprint covers a square cell of that world size, whatever the
+    // node's own scale.
+    void FitColliderToCell(float cellSize);
     // The box collider of this object, looked up on first use.
     engine::BoxCollider* BoxCollider();
 
@@ -56,7 +60,7 @@ class BasicNode : public BaseNode, public PileHolder {
     bool IsEmpty() const { return _banknoteStack == nullptr; }
     BanknoteStack* GetBanknote() const { return _banknoteStack; }
     // The board shows no path: kept for the game flow, changes nothing.
-    void SetPath(const std::vector<BasicNode*>& path);
+    void SetPath(std::span<BasicNode* const> path);
     bool IsIce() const { return _isIce; }
     std::int32_t BlastCount() const { return _blastCount; }
 

@@ -6,6 +6,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/Events.h"
 #include "game/framework/installer/GameInstaller.h"
+#include "game/gameplay/level/LevelLiveness.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,30 +22,29 @@ struct TrackerState {
     std::shared_ptr<Order> _activeOrder;
     bool isBusReady = false;
     bool isLevelEndOpen = false;
+    bool isLevelEndRaised = false;
+    // Advanced by every SetOrders, so a win wait knows whether its level is still played.
+    unsigned loads = 0;
     engine::Event<> ActiveOrderChanged;
     engine::Event<BanknoteStack*> BankNoteStackDelivered;
     engine::Event<StackController*> stackDelivered;
     engine::Event<> ActiveOrderCompleted;
     engine::Event<> OrdersSet;
     engine::Event<> BusArrived;
+    engine::Event<> TransferEnded;
 };
 
 TrackerState& State() {
     return engine::AppState<TrackerState>();
 }
 
-void RaiseLevelEnd(bool isWin, bool isTimeUp) {
-    GameInstaller* installer = GameInstaller::Instance();
-    if (!installer) {
-        engine::Log::Error("OrderTracker: no GameInstaller to raise the level end through");
-        return;
-    }
-    installer->SystemLocator().EventManager()->Trigger(Events::LevelEndEvent(isWin, isTimeUp));
-}
-
 engine::Task<void> RaiseWinLater() {
+    const LevelActivity waiting;
+    const unsigned load = State().loads;
     co_await engine::Delay(WinDelayMs);
-    RaiseLevelEnd(true, false);
+    if (load == State().loads) {
+        OrderTracker::RaiseLevelEnd(true, false);
+    }
 }
 
 } // namespace
@@ -63,6 +63,8 @@ void OrderTracker::SetOrders(const std::vector<Order>& orders) {
     // After the handlers: the first customer's arrival always comes later, as it walks in.
     state.isBusReady = false;
     state.isLevelEndOpen = false;
+    state.isLevelEndRaised = false;
+    ++state.loads;
 }
 
 void OrderTracker::ChangeActiveOrder() {
@@ -128,6 +130,29 @@ void OrderTracker::TimeIsUp() {
     RaiseLevelEnd(false, true);
 }
 
+bool OrderTracker::RaiseLevelEnd(bool isWin, bool isTimeUp) {
+    TrackerState& state = State();
+    if (state.isLevelEndRaised) {
+        return false;
+    }
+    GameInstaller* installer = GameInstaller::Instance();
+    if (!installer) {
+        engine::Log::Error("OrderTracker: no GameInstaller to raise the level end through");
+        return false;
+    }
+    state.isLevelEndRaised = true;
+    installer->SystemLocator().EventManager()->Trigger(Events::LevelEndEvent(isWin, isTimeUp));
+    return true;
+}
+
+bool OrderTracker::IsLevelEndRaised() {
+    return State().isLevelEndRaised;
+}
+
+void OrderTracker::StackTransferEnded() {
+    State().TransferEnded.Raise();
+}
+
 std::shared_ptr<const Order> OrderTracker::ActiveOrder() {
     return State()._activeOrder;
 }
@@ -158,4 +183,7 @@ engine::Event<>& OrderTracker::OrdersSet() {
 }
 engine::Event<>& OrderTracker::BusArrived() {
     return State().BusArrived;
+}
+engine::Event<>& OrderTracker::TransferEnded() {
+    return State().TransferEnded;
 }

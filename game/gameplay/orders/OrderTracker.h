@@ -1,6 +1,7 @@
 #pragma once
 // The level's order service: the orders in queue order, the active order, whether the front
-// customer is ready and whether the level end has begun, six callback lists and the win.
+// customer is ready and whether the level end has begun, seven callback lists and the one
+// level end of each level load.
 // Static API; the state belongs to the current engine::Application, so two applications
 // (two tests) never share it. Main thread only.
 //
@@ -35,11 +36,19 @@ class OrderTracker {
     static void BusArrivedAtDestination();
     static void BusLeaved();
     // With true, and once per level: begins the level end and, 3000 ms of game time later,
-    // raises Events::LevelEndEvent (win). The wait cannot be cancelled and still ends in the
-    // event when SetOrders comes meanwhile.
+    // raises Events::LevelEndEvent (win). A wait overtaken by SetOrders raises nothing: the
+    // win belongs to a level that is no longer played.
     static void WinCondition(bool isLevelEnd);
     // Ends the level as lost by time at once, unless the level end has begun.
     static void TimeIsUp();
+    // Raises Events::LevelEndEvent unless one was raised since the last SetOrders: a level
+    // load ends at most once. False when it raised nothing.
+    static bool RaiseLevelEnd(bool isWin, bool isTimeUp);
+    // Whether a level end was raised since the last SetOrders.
+    static bool IsLevelEndRaised();
+    // A transfer into the front customer ended without completing its order (raises
+    // TransferEnded), so what waits in the deck can be offered again.
+    static void StackTransferEnded();
 
     // Null before the first SetOrders. A new object each time an order becomes active.
     static std::shared_ptr<const Order> ActiveOrder();
@@ -53,4 +62,5 @@ class OrderTracker {
     static engine::Event<>& ActiveOrderCompleted();
     static engine::Event<>& OrdersSet();
     static engine::Event<>& BusArrived();
+    static engine::Event<>& TransferEnded();
 };

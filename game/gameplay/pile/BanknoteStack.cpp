@@ -5,6 +5,7 @@
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/gameplay/deck/DeckSlot.h"
+#include "game/gameplay/level/LevelLiveness.h"
 #include "game/gameplay/nodes/PileHolder.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/stacks/StackController.h"
@@ -52,6 +53,7 @@ void BanknoteStack::SendTopStackToBus() {
 }
 
 engine::Task<void> BanknoteStack::StartMoveStack(DeckSlot& deckSlot) {
+    const LevelActivity moving;
     OnTransfer = true;
     StackController* slotStack = deckSlot.StackController();
     slotStack->IsTransfering = true;

@@ -48,9 +48,12 @@ void BasicExchangeProvider::Save() {
 }
 
 void BasicExchangeProvider::Raise(const std::string& type, std::int64_t payload) {
-    if (!OnExchange.Empty()) {
-        OnExchange.Raise(type, std::any(payload));
-    }
+    // Inside a save group the change is announced once it is stored.
+    Data().AfterSave([this, type, payload] {
+        if (!OnExchange.Empty()) {
+            OnExchange.Raise(type, std::any(payload));
+        }
+    });
 }
 
 void BasicExchangeProvider::DoExchange(const std::string& type, float amount) {
@@ -61,8 +64,7 @@ void BasicExchangeProvider::DoExchange(const std::string& type, float amount) {
         try {
             record.value = JsonHelper::ToJson(ReadBalance(record) + amount);
         } catch (const std::exception& e) {
-            record.Type = NumberType::Single;
-            record.value = added.value;
+            record = added;
             engine::Log::Warning(e.what());
         }
     }
@@ -104,8 +106,7 @@ void BasicExchangeProvider::DoExchange(const std::string& type, const BigInteger
         try {
             record.value = (ReadBigBalance(record) + amount).ToString();
         } catch (const std::exception& e) {
-            record.Type = NumberType::BigInteger;
-            record.value = added.value;
+            record = added;
             engine::Log::Warning(e.what());
         }
     }

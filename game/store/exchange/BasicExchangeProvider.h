@@ -1,7 +1,8 @@
 #pragma once
 // Balances kept in the game data's ExchangeData part. Initialize takes the document's live
 // map (the data manager must be registered) and reports ready within the call. Every change
-// is saved (the whole document) before OnExchange announces it.
+// is saved (the whole document) before OnExchange announces it; inside a save group of the
+// data manager both wait for the group's one save.
 //   DoExchange:    adds to the balance (a missing key starts at the amount; a stored text that
 //                  does not read as a number restarts at the amount, with one warning);
 //                  the payload is the change, truncated toward zero.

@@ -1,4 +1,5 @@
 #include "game/store/product/ProductCollection.h"
+#include "engine/core/JsonLimits.h"
 
 #include "engine/resources/AssetValues.h"
 #include "game/framework/utilities/CategoryExtensions.h"
@@ -32,6 +33,18 @@ template <typename T> void Read(const nlohmann::json& json, const char* field, T
     }
 }
 
+// A negative amount would take from the player what the product gives, a negative price pay
+// the player for it.
+void RequireNotNegative(const nlohmann::json& json, const char* field, float value) {
+    if (value < 0.0f) {
+        throw std::invalid_argument(std::string(field) + ": " + engine::ShownJson(json.at(field)) +
+                                    " is below 0");
+    }
+}
+
+// A purchase window of 100 years at most: the end of a longer one is past what a time holds.
+constexpr float MaxAvailableTime = 100.0f * 365.25f * 24.0f * 3600.0f;
+
 services::ProductType ReadProductType(const nlohmann::json& value) {
     static constexpr const char* names[] = {"Consumable", "NonConsumable", "Subscription"};
     if (value.is_string()) {
@@ -58,6 +71,7 @@ std::vector<std::pair<std::string, ProductBlockSubType>> ProductBlock::GetSubtyp
 
 void from_json(const nlohmann::json& json, PriceBlock& value) {
     Read(json, "Amount", value.Amount);
+    RequireNotNegative(json, "Amount", value.Amount);
     Read(json, "AmountString", value.AmountString);
     Read(json, "Currency", value.Currency);
     Read(json, "id", value.id);
@@ -67,6 +81,7 @@ void from_json(const nlohmann::json& json, ProductBlock& value) {
     Read(json, "type", value.type);
     Read(json, "subType", value.subType);
     Read(json, "amount", value.amount);
+    RequireNotNegative(json, "amount", value.amount);
 }
 
 void from_json(const nlohmann::json& json, ListOfProductBlock& value) {
@@ -85,6 +100,10 @@ void from_json(const nlohmann::json& json, ListOfProductBlock& value) {
     }
     Read(json, "availableCount", value.availableCount);
     Read(json, "availableTime", value.availableTime);
+    if (value.availableTime > MaxAvailableTime) {
+        throw std::invalid_argument("availableTime: " + engine::ShownJson(json.at("availableTime")) +
+                                    " is more than 3155760000 seconds (100 years)");
+    }
 }
 
 void from_json(const nlohmann::json& json, ProductTypeBlock& value) {
@@ -97,7 +116,7 @@ void from_json(const nlohmann::json& json, ProductTypeBlock& value) {
 void from_json(const nlohmann::json& json, ProductCollection& value) {
     // Anything but an object would otherwise read as an empty catalogue, with no word said.
     if (!json.is_object()) {
-        throw std::invalid_argument("ProductCollection: " + json.dump() + " is not an object");
+        throw std::invalid_argument("ProductCollection: " + engine::ShownJson(json) + " is not an object");
     }
     Read(json, "ProductCollections", value.ProductCollections);
 }

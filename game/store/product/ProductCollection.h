@@ -58,7 +58,7 @@ struct ListOfProductBlock {
     services::ProductType productType = services::ProductType::Consumable;
     // -1: no limit. Without a window a lifetime limit, with one the purchases per window.
     std::int32_t availableCount = -1;
-    // Seconds; 0 or less: no window.
+    // Seconds, at most 100 years; 0 or less: no window.
     float availableTime = 0.0f;
 
     const std::string& GetStoreID() const { return googlePlayId; }

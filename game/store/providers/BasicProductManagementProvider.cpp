@@ -1,6 +1,7 @@
 #include "game/store/providers/BasicProductManagementProvider.h"
 
 #include "engine/core/Log.h"
+#include "game/framework/data/DataManager.h"
 #include "game/framework/haptics/HapticManager.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/routines/CoroutineController.h"
@@ -39,14 +40,19 @@ void BasicProductManagementProvider::Purchase(const std::string& productId, Acti
     ProductBlockType storeType{};
     ListOfProductBlock* product = GetProductBlock(productId, storeType);
 
+    // One purchase is one record, one pulse and one completion, whatever the number of items.
     Action given = [this, recordKey, onComplete] {
         RecordPurchase(recordKey);
-        Haptics().Success();
-        if (onComplete) {
-            onComplete();
-        }
+        Data().AfterSave([onComplete] {
+            Haptics().Success();
+            if (onComplete) {
+                onComplete();
+            }
+        });
     };
-    Action paid = [product, given] { GiverService::Give(product->listOfProductBlocks, given, nullptr); };
+    Action paid = [product, given] {
+        GiverService::Give(product->listOfProductBlocks, OncePerPurchase(*product, given), nullptr);
+    };
     Action failed = [this, onFailed] {
         engine::Log::Info("Purchase Failed!");
         ShowFailed("Purchase Failed!");
@@ -55,7 +61,10 @@ void BasicProductManagementProvider::Purchase(const std::string& productId, Acti
             onFailed();
         }
     };
+    // Payment, contents and record are stored by one save, then announced.
+    SaveGroup group(Data());
     PayerService::Pay(*product, paid, failed);
+    group.End();
 }
 
 void BasicProductManagementProvider::ShowFailed(const std::string&) {

@@ -106,6 +106,25 @@ void IAPProductManagementProvider::ShowText(const std::string& text) {
         Events::OnFloatingTextAnimationStart(FloatingTextType::MoveUpAndHide, text));
 }
 
+PurchaseCheck IAPProductManagementProvider::CanPurchase(const std::string& productId) {
+    PurchaseCheck check = CheckPurchase(productId, false);
+    if (check.first != PurchaseCheckResult::Success) {
+        return check;
+    }
+    // A restoration hands the contents out once: the record it made persists across runs.
+    ProductBlockType storeType{};
+    ListOfProductBlock* product = GetProductBlock(productId, storeType);
+    services::Product* known = product && product->priceType == PriceType::IAP && _controller
+                                   ? _controller->products().WithID(product->googlePlayId)
+                                   : nullptr;
+    const std::vector<StoreTransaction>* records = FindRecords(productId);
+    if (known && !known->availableToPurchase && known->restored && records && !records->empty()) {
+        engine::Log::Info("Already Purchased!");
+        return {PurchaseCheckResult::AlreadyPurchased, TimeSpan::zero()};
+    }
+    return check;
+}
+
 void IAPProductManagementProvider::Purchase(const std::string& productId, Action onComplete, Action onFailed,
                                             const std::string& customId) {
     if (CanPurchase(productId).first != PurchaseCheckResult::Success) {
@@ -119,14 +138,20 @@ void IAPProductManagementProvider::Purchase(const std::string& productId, Action
     ListOfProductBlock* product = GetProductBlock(productId, storeType);
     const std::string recordKey = RecordKey(productId, customId);
 
+    // One purchase is one record, one completion and one message, whatever the number of
+    // items; the store's transaction id, when it delivers one, goes with the record.
     Action given = [this, recordKey, onComplete] {
-        RecordPurchase(recordKey);
-        if (onComplete) {
-            onComplete();
-        }
-        ShowText("Purchase Succeed!");
+        RecordPurchase(recordKey, _deliveryTransactionId);
+        Data().AfterSave([this, onComplete] {
+            if (onComplete) {
+                onComplete();
+            }
+            ShowText("Purchase Succeed!");
+        });
     };
-    Action paid = [product, given] { GiverService::Give(product->listOfProductBlocks, given, nullptr); };
+    Action paid = [product, given] {
+        GiverService::Give(product->listOfProductBlocks, OncePerPurchase(*product, given), nullptr);
+    };
     Action failed = [this, onFailed] {
         ShowText("Purchase Failed!");
         if (onFailed) {
@@ -134,7 +159,9 @@ void IAPProductManagementProvider::Purchase(const std::string& productId, Action
         }
     };
     if (product->priceType != PriceType::IAP) {
+        SaveGroup group(Data());
         PayerService::Pay(*product, paid, failed);
+        group.End();
     } else {
         Purchase(product->googlePlayId, paid, failed);
     }
@@ -161,15 +188,17 @@ void IAPProductManagementProvider::Purchase(const std::string& id, Action onComp
         _onPurchaseComplete = std::move(onComplete);
         _onPurchaseFail = std::move(onFail);
         _purchaseInFlight = id;
+        FailIfUnanswered(_alive, ++_purchaseNumber).Forget();
         _controller->InitiatePurchase(product);
         return;
     }
     if (product && product->restored) {
+        DataManager& data = Data();
+        SaveGroup group(data);
         if (onComplete) {
             onComplete();
         }
         engine::Log::Info("Restored Purchased");
-        DataManager& data = *GameInstaller::Instance()->SystemLocator().DataManager();
         StateMap& state = *data.GetData<StateMap>(GameDataType::State);
         auto it = state.find("IAPCounter");
         if (it == state.end()) {
@@ -179,6 +208,7 @@ void IAPProductManagementProvider::Purchase(const std::string& id, Action onComp
         }
         data.SetData(GameDataType::State, state);
         data.SaveData();
+        group.End();
         return;
     }
     engine::Log::Info(
@@ -207,12 +237,40 @@ void IAPProductManagementProvider::OnInitializeFailed(services::InitializationFa
                        message + "\r\n Show a message to the player depending on the error");
 }
 
+ListOfProductBlock* IAPProductManagementProvider::CatalogueProductForStoreId(const std::string& storeId) {
+    for (ListOfProductBlock* product : GetProductBlocks(PriceType::IAP)) {
+        if (product->googlePlayId == storeId) {
+            return product;
+        }
+    }
+    return nullptr;
+}
+
 services::PurchaseProcessingResult
 IAPProductManagementProvider::ProcessPurchase(const services::PurchaseEventArgs& purchaseEvent) {
+    using services::PurchaseProcessingResult;
     std::string id =
         purchaseEvent.purchasedProduct ? purchaseEvent.purchasedProduct->definition.id : std::string();
-    // Only the purchase in flight is handed out; a delivery nobody here started gives nothing.
-    if (_purchaseInFlight && *_purchaseInFlight == id) {
+    const std::string& transaction = purchaseEvent.transactionId;
+    const bool inFlight = _purchaseInFlight && *_purchaseInFlight == id;
+    // A payment given before, by a run that was stopped before it could confirm it: the
+    // store delivers it again, and it is only confirmed.
+    if (!transaction.empty() && TransactionGiven(transaction)) {
+        engine::Log::Info("Purchased product " + id + ": transaction " + transaction +
+                          " was given before; confirming it");
+        return Data().SaveData() ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+    }
+    ListOfProductBlock* product = inFlight ? nullptr : CatalogueProductForStoreId(id);
+    if (!inFlight && !product) {
+        engine::Log::Info("Purchased product " + id +
+                          " is not in the catalogue; it is left unconfirmed for the store to deliver again");
+        return PurchaseProcessingResult::Pending;
+    }
+
+    // Everything given goes out in one save; the store is told only once it is stored.
+    SaveGroup group(Data());
+    _deliveryTransactionId = transaction;
+    if (inFlight) {
         Action complete = std::move(_onPurchaseComplete);
         _onPurchaseComplete = nullptr;
         _onPurchaseFail = nullptr;
@@ -220,9 +278,19 @@ IAPProductManagementProvider::ProcessPurchase(const services::PurchaseEventArgs&
         if (complete) {
             complete();
         }
+    } else {
+        // Paid while no purchase of this run waited for it (the game was closed, killed, or
+        // gave up waiting): given without the purchase limits, since it is paid.
+        Action given = [this, key = product->id, transaction] {
+            RecordPurchase(key, transaction);
+            Data().AfterSave([this] { ShowText("Purchase Succeed!"); });
+        };
+        GiverService::Give(product->listOfProductBlocks, OncePerPurchase(*product, given), nullptr);
     }
+    _deliveryTransactionId.clear();
+    const bool saved = group.End();
     engine::Log::Info("Purchased product " + id + ".");
-    return services::PurchaseProcessingResult::Complete;
+    return saved ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
 
 void IAPProductManagementProvider::OnPurchaseFailed(services::Product* product,
@@ -241,6 +309,23 @@ void IAPProductManagementProvider::FailInFlight(services::Product* product, cons
     if (!_purchaseInFlight || (product && *_purchaseInFlight != id)) {
         return;
     }
+    Action fail = std::move(_onPurchaseFail);
+    _onPurchaseComplete = nullptr;
+    _onPurchaseFail = nullptr;
+    _purchaseInFlight.reset();
+    if (fail) {
+        fail();
+    }
+}
+
+engine::Task<void> IAPProductManagementProvider::FailIfUnanswered(std::weak_ptr<int> alive,
+                                                                  std::uint64_t purchase) {
+    co_await engine::Delay(PurchaseAnswerTimeoutMs);
+    if (alive.expired() || purchase != _purchaseNumber || !_purchaseInFlight) {
+        co_return;
+    }
+    engine::Log::Info("No answer from the store for the purchase of " + *_purchaseInFlight + " within " +
+                      std::to_string(PurchaseAnswerTimeoutMs / 1000) + " s");
     Action fail = std::move(_onPurchaseFail);
     _onPurchaseComplete = nullptr;
     _onPurchaseFail = nullptr;

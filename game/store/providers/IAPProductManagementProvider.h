@@ -12,15 +12,27 @@
 // or has no product to sell logs "IAP Initialize Timeout" after the wait.
 //
 // Outcomes float as MoveUpAndHide texts: "Not Available!", "Purchase Succeed!" (once per
-// content item given), "Purchase Failed!". One store purchase is in flight at a time: a
-// second one fails at once, and the store's answer is handed only to the purchase it
-// belongs to, so nothing is given twice or for the wrong product. A product the store
-// flags as restored is given and recorded at once and counted in State "IAPCounter".
+// purchase, whatever the number of items), "Purchase Failed!". One store purchase is in flight
+// at a time: a second one fails at once, and the store's answer is handed only to the purchase
+// it belongs to. A store purchase without an answer for PurchaseAnswerTimeoutMs of game time
+// fails, so that later ones can start.
+//
+// A delivery that no purchase of this run waits for (paid while the game was closed or
+// killed, or answered after the time-out) is given by the catalogue product with that store
+// id, without the purchase limits; an id the catalogue lacks is logged and not confirmed.
+// Each delivery's transaction id is kept with its record and given once only; the store is
+// told that a delivery is complete only after the save that holds it succeeded.
+//
+// A product the store flags as restored is given and recorded at once, and counted in State
+// "IAPCounter", while the product has no history record; after that it reads as
+// AlreadyPurchased and gives nothing.
 // The listener callbacks must come on the main thread.
 #include "engine/tasks/Task.h"
 #include "game/store/providers/ProductProviderBase.h"
 #include "services/purchasing/PurchasingTypes.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +40,7 @@
 class IAPProductManagementProvider final : public ProductProviderBase, public services::IStoreListener {
   public:
     static constexpr int InitializeTimeoutMs = 5000;
+    static constexpr int PurchaseAnswerTimeoutMs = 60000;
 
     IAPProductManagementProvider() : environment("production") {}
 
@@ -35,9 +48,7 @@ class IAPProductManagementProvider final : public ProductProviderBase, public se
     void Initialize(Action onReady) override;
     void Purchase(const std::string& productId, Action onComplete, Action onFailed,
                   const std::string& customId) override;
-    PurchaseCheck CanPurchase(const std::string& productId) override {
-        return CheckPurchase(productId, false);
-    }
+    PurchaseCheck CanPurchase(const std::string& productId) override;
 
     // The store purchase of one service product id.
     void Purchase(const std::string& id, Action onComplete, Action onFail);
@@ -64,11 +75,20 @@ class IAPProductManagementProvider final : public ProductProviderBase, public se
     engine::Task<void> InitializeAsync(Action onReady);
     void RefreshPrices();
     void FailInFlight(services::Product* product, const std::string& why);
+    ListOfProductBlock* CatalogueProductForStoreId(const std::string& storeId);
+    engine::Task<void> FailIfUnanswered(std::weak_ptr<int> alive, std::uint64_t purchase);
 
     Action _onPurchaseComplete;
     Action _onPurchaseFail;
     // The service id of the store purchase in flight.
     std::optional<std::string> _purchaseInFlight;
+    // Counts store purchases started, so that a time-out knows whether its purchase is the
+    // one still in flight.
+    std::uint64_t _purchaseNumber = 0;
+    // The transaction id of the store delivery being given, for its record.
+    std::string _deliveryTransactionId;
+    // Expires with the provider, for the time-outs still waiting.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     services::IStoreController* _controller = nullptr;
     services::IExtensionProvider* _extensionsProvider = nullptr;
     bool _iapReady = false;

@@ -6,15 +6,17 @@
 #include "game/framework/installer/GameInstaller.h"
 
 #include <algorithm>
+#include <memory>
 
-namespace {
-
-DataManager& Data() {
+DataManager& ProductProviderBase::Data() {
     return *GameInstaller::Instance()->SystemLocator().DataManager();
 }
 
+namespace {
+
 StoreTransactionHistoryList& History() {
-    return *Data().GetData<StoreTransactionHistoryList>(GameDataType::StoreTransactionHistory);
+    return *GameInstaller::Instance()->SystemLocator().DataManager()->GetData<StoreTransactionHistoryList>(
+        GameDataType::StoreTransactionHistory);
 }
 
 } // namespace
@@ -90,8 +92,10 @@ TimeSpan ProductProviderBase::GetPurchasableTime(const std::vector<StoreTransact
         std::min_element(first, records.end(), [](const StoreTransaction& a, const StoreTransaction& b) {
             return a.TransactionTime < b.TransactionTime;
         });
+    // Counted on the local clock, so that a daily offer comes back at the same local time.
     TimeSpan remaining =
-        AddSeconds(earliest->TransactionTime, static_cast<double>(product.availableTime)) - DateTimeNow();
+        AddSeconds(LocalClock(earliest->TransactionTime), static_cast<double>(product.availableTime)) -
+        LocalClock(DateTimeNow());
     return remaining <= TimeSpan::zero() ? TimeSpan::zero() : remaining;
 }
 
@@ -108,13 +112,7 @@ PurchaseCheck ProductProviderBase::CheckPurchase(const std::string& productId, b
     }
 
     StoreTransactionHistoryList& history = History();
-    const std::vector<StoreTransaction>* records = nullptr;
-    for (auto& entry : history) {
-        if (auto it = entry.find(productId); it != entry.end()) {
-            records = &it->second;
-            break;
-        }
-    }
+    const std::vector<StoreTransaction>* records = FindRecords(productId);
     static const std::vector<StoreTransaction> none;
     if (!records) {
         history.push_back({{product->id, {}}});
@@ -137,9 +135,40 @@ PurchaseCheck ProductProviderBase::CheckPurchase(const std::string& productId, b
     return {PurchaseCheckResult::TimeLimit, remaining};
 }
 
-void ProductProviderBase::RecordPurchase(const std::string& recordKey) {
+const std::vector<StoreTransaction>* ProductProviderBase::FindRecords(const std::string& key) {
+    for (auto& entry : History()) {
+        if (auto it = entry.find(key); it != entry.end()) {
+            return &it->second;
+        }
+    }
+    return nullptr;
+}
+
+bool ProductProviderBase::TransactionGiven(const std::string& transactionId) {
+    for (const auto& entry : History()) {
+        for (const auto& [key, records] : entry) {
+            for (const StoreTransaction& record : records) {
+                if (record.TransactionId == transactionId) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+Action ProductProviderBase::OncePerPurchase(const ListOfProductBlock& product, Action given) {
+    auto left = std::make_shared<size_t>(std::max<size_t>(1, product.listOfProductBlocks.size()));
+    return [left, given] {
+        if (*left > 0 && --*left == 0 && given) {
+            given();
+        }
+    };
+}
+
+void ProductProviderBase::RecordPurchase(const std::string& recordKey, const std::string& transactionId) {
     StoreTransactionHistoryList& history = History();
-    StoreTransaction transaction{1, DateTimeNow()};
+    StoreTransaction transaction{1, DateTimeNow(), transactionId};
     auto entry = std::find_if(history.begin(), history.end(),
                               [&](const auto& map) { return map.find(recordKey) != map.end(); });
     if (entry == history.end()) {

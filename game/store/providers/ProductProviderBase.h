@@ -11,6 +11,8 @@
 
 #include "game/framework/data/GameData.h"
 
+class DataManager;
+
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ class ProductProviderBase : public IProductManagementProvider {
 
     // The time-window rule: zero unless the product has a window and at least availableCount
     // records; then the time until the earliest of the last availableCount records is
-    // availableTime seconds old, or zero when it already is.
+    // availableTime seconds old on the local clock, or zero when it already is.
     TimeSpan GetPurchasableTime(const std::vector<StoreTransaction>& records,
                                 const ListOfProductBlock& product);
 
@@ -38,8 +40,17 @@ class ProductProviderBase : public IProductManagementProvider {
     // The rules; a product seen for the first time gets an empty history entry, written to
     // storage at once when saveNewEntry is set (else with the next save).
     PurchaseCheck CheckPurchase(const std::string& productId, bool saveNewEntry);
-    // Appends one record (Amount 1, now) under the key and saves the document.
-    void RecordPurchase(const std::string& recordKey);
+    // Appends one record (Amount 1, now, the store's transaction id if any) under the key and
+    // saves the document (inside a save group: with the group's save).
+    void RecordPurchase(const std::string& recordKey, const std::string& transactionId = {});
+    // The records under the key, or null when the history has no entry for it.
+    const std::vector<StoreTransaction>* FindRecords(const std::string& key);
+    // Whether a record holds this store transaction id.
+    bool TransactionGiven(const std::string& transactionId);
+    // The giver's completion for a product's contents: the givers call it once per item (once
+    // for a product without contents); it runs given once, after the last item.
+    static Action OncePerPurchase(const ListOfProductBlock& product, Action given);
+    static DataManager& Data();
     // The product id, or id + "+" + customId when customId is not empty.
     static std::string RecordKey(const std::string& productId, const std::string& customId);
 

@@ -32,6 +32,9 @@ void LevelEndPanel::Show(std::shared_ptr<IBaseUIData> data) {
     auto levelEndData = std::dynamic_pointer_cast<LevelEndData>(data);
     if (!levelEndData) {
         engine::Log::Error("LevelEndPanel is shown only with a LevelEndData");
+        // The instance made or taken for this call would stay up with the template's words
+        // and a button that does nothing, holding every press.
+        GameInstaller::Instance()->SystemLocator().UIManager()->Hide(UITypes::LevelEndPanel);
         return;
     }
     _levelEndData = std::move(levelEndData);
@@ -50,6 +53,9 @@ void LevelEndPanel::SetVisual(bool isWin) {
     if (emojiImage) {
         emojiImage->SetSprite(isWin ? winEmoji : loseEmoji);
     }
+    for (engine::Image* glow : glowImages) {
+        glow->SetColor(isWin ? winGlowColor : loseGlowColor);
+    }
     if (bannerText) {
         bannerText->SetText(isWin ? "Level Completed!" : "GAME OVER!");
     }
@@ -66,7 +72,7 @@ void LevelEndPanel::SetVisual(bool isWin) {
 }
 
 void LevelEndPanel::StartGlowEffect() {
-    // Started once: a second endless rotation on the same transform would fight the first.
+    // Started once a show: a second endless rotation on the same transform would fight the first.
     if (_glowStarted || !glowTransform) {
         return;
     }
@@ -74,6 +80,14 @@ void LevelEndPanel::StartGlowEffect() {
     engine::Tweens::LocalRotate(*glowTransform, {0, 0, 360}, GlowTurnSeconds,
                                 engine::RotateMode::FastBeyond360)
         .SetLoops(-1, engine::LoopType::Incremental);
+}
+
+void LevelEndPanel::OnDisable() {
+    PanelBase::OnDisable();
+    if (_glowStarted && glowTransform) {
+        engine::Tweens::KillTarget(*glowTransform);
+    }
+    _glowStarted = false;
 }
 
 void LevelEndPanel::OnLevelEndButtonClicked() {

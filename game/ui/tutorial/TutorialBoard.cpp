@@ -31,6 +31,24 @@ engine::Transform* TopStack(int x, int y) {
     return lookup ? lookup(x, y) : BoardTopStack(x, y);
 }
 
+TopState TopStackState(int x, int y) {
+    engine::Transform* top = TopStack(x, y);
+    if (!top) {
+        return TopState::None;
+    }
+    const auto* stack = top->gameObject().GetComponent<StackController>();
+    if (stack && stack->IsTransfering) {
+        return TopState::Moving;
+    }
+    if (!engine::AppState<State>().lookup) {
+        auto* node = dynamic_cast<BasicNode*>(GridHelper::GetNode(x, y));
+        if (node && node->GetBanknote() && node->GetBanknote()->OnTransfer) {
+            return TopState::Moving;
+        }
+    }
+    return TopState::Settled;
+}
+
 void SetLookup(Lookup lookup) {
     engine::AppState<State>().lookup = std::move(lookup);
 }
