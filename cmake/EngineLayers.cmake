@@ -1,6 +1,8 @@
 # Fails when a file in an engine folder includes a folder above it. The order, lowest first:
 # a folder may include only itself and the folders before it. A new folder goes here too.
-# Run as: cmake -DSOURCE_DIR=<repo> -P cmake/EngineLayers.cmake
+# The game's order, with its own check, is in GameLayers.cmake beside this file; this script
+# runs both. Run as: cmake -DSOURCE_DIR=<repo> -P cmake/EngineLayers.cmake
+cmake_minimum_required(VERSION 3.25)
 set(layers
     math
     core
@@ -40,6 +42,7 @@ foreach(rel ${files})
     endif()
   endforeach()
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/GameLayers.cmake)
 if(faults)
-  message(FATAL_ERROR "Engine includes that point up:${faults}")
+  message(FATAL_ERROR "Includes that break the layer order:${faults}")
 endif()

@@ -2,8 +2,8 @@
 // Any text either reads or gives the caller's default; a big integer that reads writes a
 // text that reads back as the same number.
 #include "game/framework/data/TypeStringTuple.h"
+#include "game/framework/utilities/BigInteger.h"
 #include "game/store/exchange/BasicExchangeProvider.h"
-#include "game/store/exchange/BigInteger.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The composition root for the installer's store lists: reads each entry's type and makes
 // the configuration asset its class name gives.
 #include "engine/core/JsonLimits.h"
-#include "engine/resources/AssetValues.h"
 #include "game/framework/installer/GameInstallerConfig.h"
+#include "game/framework/utilities/EnumReads.h"
 #include "game/store/givers/BasicCurrencyGiver.h"
 #include "game/store/givers/ProductBlockTypeGiverTuple.h"
 #include "game/store/payers/BasicInAppPurchasePayer.h"
@@ -23,19 +23,11 @@
 namespace {
 
 template <DescribedEnum E> E ReadType(const nlohmann::json& value, const std::string& what) {
-    if (value.is_string()) {
-        for (const EnumMember<E>& m : EnumTraits<E>::Members()) {
-            if (m.name == value.get<std::string>()) {
-                return m.value;
-            }
-        }
-        throw std::invalid_argument(what + ": \"" + value.get<std::string>() + "\" is not a member of " +
-                                    std::string(EnumTraits<E>::Name));
+    if (!value.is_string() && !value.is_number()) {
+        throw std::invalid_argument(what + ": " + engine::ShownJson(value) +
+                                    " is not a member name or number");
     }
-    if (value.is_number()) {
-        return static_cast<E>(engine::AssetInt32(value, what));
-    }
-    throw std::invalid_argument(what + ": " + engine::ShownJson(value) + " is not a member name or number");
+    return ReadEnumMember<E>(value, what);
 }
 
 template <typename Base>

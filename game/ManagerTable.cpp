@@ -13,12 +13,12 @@
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/remoteconfig/RemoteConfigManager.h"
 #include "game/framework/settings/SettingManager.h"
+#include "game/framework/uisystem/UIManager.h"
 #include "game/gameplay/grid/GridManager.h"
 #include "game/gameplay/level/LevelManager.h"
 #include "game/store/exchange/ExchangeManager.h"
 #include "game/store/product/ProductManager.h"
 #include "game/ui/tutorial/TutorialManager.h"
-#include "game/ui/uisystem/UIManager.h"
 
 void ManagerFactory::FillTable(Table& table) {
     table.emplace(ManagerEnums::DataManager, std::make_unique<DataManager>());

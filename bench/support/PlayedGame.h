@@ -25,6 +25,10 @@
 #include "game/framework/events/Events.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/SystemLocator.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/UIBase.h"
+#include "game/framework/uisystem/UIManager.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/gameplay/coin/CoinPanelController.h"
 #include "game/gameplay/flow/InGameController.h"
 #include "game/gameplay/grid/GridHelper.h"
@@ -34,10 +38,6 @@
 #include "game/gameplay/pile/BanknoteStack.h"
 #include "game/store/storescreen/StorePanel.h"
 #include "game/ui/screens/LevelEndPanel.h"
-#include "game/ui/uisystem/BasicUIProvider.h"
-#include "game/ui/uisystem/UIBase.h"
-#include "game/ui/uisystem/UIManager.h"
-#include "game/ui/uisystem/UITypes.h"
 
 #include <nlohmann/json.hpp>
 

@@ -13,12 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/gameplay/orders/OrderTextController.h"
 #include "game/ui/screens/GamePlayPanel.h"
 #include "game/ui/screens/IntroPanel.h"
 #include "game/ui/screens/LevelEndPanel.h"
 #include "game/ui/screens/MainMenuPanel.h"
-#include "game/ui/uisystem/UITypes.h"
 
 #include <array>
 #include <functional>

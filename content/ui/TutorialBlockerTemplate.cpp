@@ -11,8 +11,8 @@
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldInputBlocker.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/ui/tutorial/TutorialBlocker.h"
-#include "game/ui/uisystem/UITypes.h"
 
 #include <string>
 

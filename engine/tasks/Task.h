@@ -3,7 +3,8 @@
 //
 // A task is eager: calling a task function runs it at once up to its first real
 // suspension. Awaiting a completed task continues without a frame break. A Task is a
-// shared handle to the result; drop it or call Forget() to let the work run on its own.
+// shared handle to the result; call Forget() to let the work run on its own (a task result
+// left unused is a compiler warning, so that letting go is always said).
 // An error nobody awaited is logged when the last handle is gone. A task has at most one
 // awaiter while it is pending (any number once it has completed).
 #include "engine/core/Log.h"
@@ -90,7 +91,7 @@ template <typename T> struct PromiseBase {
 
 } // namespace detail
 
-template <typename T = void> class Task {
+template <typename T = void> class [[nodiscard]] Task {
   public:
     using State = detail::TaskState<T>;
 
@@ -144,7 +145,7 @@ template <typename T = void> class Task {
     std::shared_ptr<State> _state;
 };
 
-template <> class Task<void> {
+template <> class [[nodiscard]] Task<void> {
   public:
     using State = detail::TaskState<void>;
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/Events.h"
-#include "game/ui/uisystem/UITypes.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScreensGame.h"
 

@@ -232,7 +232,7 @@ TEST_F(Customer, SmoothBlendShapeStepsOncePerFrameAndEndsOnTarget) {
     Steps(20);
     EXPECT_TRUE(open.IsCompleted());
     EXPECT_EQ(customer->Bag->GetBlendShapeWeight(0), 40.0f);
-    customer->SmoothBlendShape(0.0f, 0.0f, 0);
+    customer->SmoothBlendShape(0.0f, 0.0f, 0).Forget();
     EXPECT_EQ(customer->Bag->GetBlendShapeWeight(0), 0.0f);
 }
 

@@ -6,13 +6,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/data/DataManager.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/gameplay/grid/GridHelper.h"
 #include "game/gameplay/nodes/BasicNode.h"
 #include "game/gameplay/pile/BanknoteStack.h"
 #include "game/gameplay/stacks/StackController.h"
 #include "game/ui/tutorial/TutorialBlocker.h"
 #include "game/ui/tutorial/TutorialManager.h"
-#include "game/ui/uisystem/UITypes.h"
 #include "services/haptics/HapticFeedback.h"
 
 #include <fstream>

@@ -5,10 +5,10 @@
 #include "support/ScreensGame.h"
 
 #include "game/framework/events/EventManager.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/gameplay/level/LevelEvents.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/ui/screens/LevelEndData.h"
-#include "game/ui/uisystem/UITypes.h"
 
 #include <cstdlib>
 #include <filesystem>

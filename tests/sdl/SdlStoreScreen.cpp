@@ -13,12 +13,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/installer/GameInstaller.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/UIManager.h"
 #include "game/store/exchange/ExchangeManager.h"
 #include "game/store/product/ProductManager.h"
 #include "game/store/storescreen/StorePanel.h"
 #include "game/ui/floatingtext/FloatingTextBlocker.h"
-#include "game/ui/uisystem/BasicUIProvider.h"
-#include "game/ui/uisystem/UIManager.h"
 
 #include <nlohmann/json.hpp>
 

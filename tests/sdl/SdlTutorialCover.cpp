@@ -8,9 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/ui/tutorial/TutorialUIData.h"
-#include "game/ui/uisystem/BasicUIProvider.h"
-#include "game/ui/uisystem/UITypes.h"
 
 #include <cstdlib>
 #include <filesystem>

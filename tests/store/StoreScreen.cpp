@@ -18,6 +18,8 @@
 #include "game/framework/pool/BasicPoolProvider.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/routines/CoroutineController.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/UIManager.h"
 #include "game/gameplay/coin/CoinPanelController.h"
 #include "game/store/storescreen/BaseProductBanner.h"
 #include "game/store/storescreen/BaseStoreCategoryContainer.h"
@@ -26,8 +28,6 @@
 #include "game/store/storescreen/StorePanel.h"
 #include "game/ui/floatingtext/FloatingText.h"
 #include "game/ui/floatingtext/FloatingTextBlocker.h"
-#include "game/ui/uisystem/BasicUIProvider.h"
-#include "game/ui/uisystem/UIManager.h"
 #include "services/purchasing/Purchasing.h"
 
 #include <gtest/gtest.h>

@@ -24,16 +24,16 @@
 #include "game/framework/installer/SystemLocator.h"
 #include "game/framework/pool/BasicPoolProvider.h"
 #include "game/framework/pool/PoolManager.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/UIBase.h"
+#include "game/framework/uisystem/UIManager.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/gameplay/flow/InGameController.h"
 #include "game/gameplay/grid/GridHelper.h"
 #include "game/gameplay/level/LevelManager.h"
 #include "game/gameplay/nodes/BasicNode.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
-#include "game/ui/uisystem/BasicUIProvider.h"
-#include "game/ui/uisystem/UIBase.h"
-#include "game/ui/uisystem/UIManager.h"
-#include "game/ui/uisystem/UITypes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

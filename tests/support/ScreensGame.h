@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/SystemLocator.h"
-#include "game/ui/uisystem/UIManager.h"
+#include "game/framework/uisystem/UIManager.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "game/gameplay/customers/CaseManager.h"
 #include "game/gameplay/deck/DeckController.h"
 #include "game/gameplay/deck/DeckSlot.h"
-#include "game/gameplay/flow/LevelLiveness.h"
+#include "game/gameplay/level/LevelLiveness.h"
 #include "game/gameplay/stacks/StackController.h"
 #include "tools/levelcheck/Level.h"
 #include "tools/levelcheck/Model.h"

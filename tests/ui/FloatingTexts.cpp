@@ -10,11 +10,11 @@
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/pool/BasicPoolProvider.h"
 #include "game/framework/pool/PoolManager.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/UIManager.h"
 #include "game/ui/floatingtext/AboveFloatingText.h"
 #include "game/ui/floatingtext/FloatingTextBlocker.h"
 #include "game/ui/floatingtext/HideOutFloatingText.h"
-#include "game/ui/uisystem/BasicUIProvider.h"
-#include "game/ui/uisystem/UIManager.h"
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

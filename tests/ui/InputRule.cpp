@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "game/framework/input/InputManager.h"
 #include "game/framework/installer/GameInstaller.h"
+#include "game/framework/uisystem/LayerBases.h"
+#include "game/framework/uisystem/UIManager.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/ui/tutorial/TutorialUIData.h"
-#include "game/ui/uisystem/LayerBases.h"
-#include "game/ui/uisystem/UIManager.h"
-#include "game/ui/uisystem/UITypes.h"
 #include "support/HeadlessFixture.h"
 
 #include <functional>

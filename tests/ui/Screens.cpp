@@ -7,6 +7,8 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/Events.h"
 #include "game/framework/input/InputManager.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/gameplay/level/LevelEvents.h"
 #include "game/gameplay/level/LevelManager.h"
 #include "game/ui/screens/GamePlayPanel.h"
@@ -14,8 +16,6 @@
 #include "game/ui/screens/LevelEndData.h"
 #include "game/ui/screens/LevelEndPanel.h"
 #include "game/ui/screens/MainMenuPanel.h"
-#include "game/ui/uisystem/BasicUIProvider.h"
-#include "game/ui/uisystem/UITypes.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScreensGame.h"
 

@@ -9,11 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/ui/tutorial/ClickHandController.h"
 #include "game/ui/tutorial/DraggingHandController.h"
 #include "game/ui/tutorial/TutorialArrow.h"
-#include "game/ui/uisystem/BasicUIProvider.h"
-#include "game/ui/uisystem/UITypes.h"
 #include "support/HeadlessFixture.h"
 
 #include <memory>

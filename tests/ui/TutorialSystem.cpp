@@ -10,6 +10,8 @@
 #include "game/framework/data/DataManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/tracking/TrackingService.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/gameplay/grid/GridHelper.h"
 #include "game/gameplay/grid/GridManager.h"
 #include "game/gameplay/map/GridMapContainer.h"
@@ -23,8 +25,6 @@
 #include "game/ui/tutorial/TutorialBoard.h"
 #include "game/ui/tutorial/TutorialEvents.h"
 #include "game/ui/tutorial/TutorialManager.h"
-#include "game/ui/uisystem/BasicUIProvider.h"
-#include "game/ui/uisystem/UITypes.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScreensGame.h"
 

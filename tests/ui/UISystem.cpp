@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/installer/GameInstaller.h"
-#include "game/ui/uisystem/BaseUIData.h"
-#include "game/ui/uisystem/BasicUIProvider.h"
-#include "game/ui/uisystem/LayerBases.h"
-#include "game/ui/uisystem/UIManager.h"
+#include "game/framework/uisystem/BaseUIData.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/LayerBases.h"
+#include "game/framework/uisystem/UIManager.h"
 #include "support/HeadlessFixture.h"
 
 #include <map>

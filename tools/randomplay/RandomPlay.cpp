@@ -23,6 +23,7 @@
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/pool/BasicPoolProvider.h"
 #include "game/framework/pool/PoolManager.h"
+#include "game/framework/uisystem/UIBase.h"
 #include "game/framework/utilities/JsonHelper.h"
 #include "game/gameplay/customers/CaseController.h"
 #include "game/gameplay/deck/DeckController.h"
@@ -40,7 +41,6 @@
 #include "game/store/storescreen/StorePanel.h"
 #include "game/ui/screens/LevelEndPanel.h"
 #include "game/ui/tutorial/TutorialManager.h"
-#include "game/ui/uisystem/UIBase.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,6 @@
 #include "game/framework/data/GameData.h"
 
 #include "engine/core/JsonLimits.h"
-#include "game/framework/data/GameDataJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -133,7 +132,7 @@ void GameData::SetData(const nlohmann::ordered_map<std::string, std::string>& da
         if (found == GameDataBiMap().ValueMap().end() || !GetData(found->second).value) {
             return;
         }
-        GameDataJson::ReplacePart(*this, found->second, engine::ParseJson<nlohmann::ordered_json>(text));
+        ReplaceJsonPart(*this, found->second, engine::ParseJson<nlohmann::ordered_json>(text));
         if (markDirty) {
             MarkDirty(found->second);
         }

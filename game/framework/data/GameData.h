@@ -90,3 +90,5 @@ void to_json(nlohmann::ordered_json& json, const GameData& data);
 // Its text, which JsonHelper::ToJson writes without the tree.
 std::string WriteJsonText(const GameData& data);
 void from_json(const nlohmann::ordered_json& json, GameData& data);
+// Replaces one part with a new object read from its JSON form; json must not be null.
+void ReplaceJsonPart(GameData& data, GameDataType part, const nlohmann::ordered_json& json);

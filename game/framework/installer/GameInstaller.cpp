@@ -6,12 +6,22 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/Events.h"
 #include "game/framework/installer/ManagerFactory.h"
+#include "game/framework/utilities/Exceptions.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 
 GameInstaller* GameInstaller::s_instance = nullptr;
+
+// The locator's lookups go to the registry of the running installer.
+IManager* SystemLocator::Lookup(ManagerEnums key) {
+    GameInstaller* installer = GameInstaller::Instance();
+    if (!installer) {
+        throw KeyNotFoundException(ManagerEnumsName(key));
+    }
+    return installer->ManagerDictionary.At(key);
+}
 
 GameInstaller::GameInstaller(GameInstallerConfig config)
     : Managers(std::move(config.Managers)), Customizer(config.Customizer), Givers(std::move(config.Givers)),

@@ -1,6 +1,6 @@
 #include "game/framework/installer/GameInstallerConfig.h"
 
-#include "engine/resources/AssetValues.h"
+#include "game/framework/utilities/EnumReads.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,31 +13,12 @@
 
 namespace {
 
-// An enumeration value given by number.
-std::int32_t ReadInt32(const nlohmann::json& value, const std::string& what) {
-    return engine::AssetInt32(value, what);
-}
-
 template <typename E> E ReadProvider(const nlohmann::json& value, const std::string& field) {
-    if (value.is_string()) {
-        if (auto parsed = ParseProviderEnum<E>(value.get<std::string>())) {
-            return *parsed;
-        }
-        throw std::invalid_argument("Customizer." + field + ": \"" + value.get<std::string>() +
-                                    "\" is not a member of " + std::string(ProviderEnumNames<E>::Enum));
-    }
-    return static_cast<E>(ReadInt32(value, "Customizer." + field));
+    return ReadEnumMember<E>(value, "Customizer." + field, ProviderEnumNames<E>::Enum, ParseProviderEnum<E>);
 }
 
 ManagerEnums ReadManager(const nlohmann::json& value) {
-    if (value.is_string()) {
-        if (auto parsed = ParseManagerEnums(value.get<std::string>())) {
-            return *parsed;
-        }
-        throw std::invalid_argument("Managers: \"" + value.get<std::string>() +
-                                    "\" is not a member of ManagerEnums");
-    }
-    return static_cast<ManagerEnums>(ReadInt32(value, "Managers"));
+    return ReadEnumMember<ManagerEnums>(value, "Managers", "ManagerEnums", ParseManagerEnums);
 }
 
 template <typename E>

@@ -51,6 +51,7 @@ class SystemLocator {
         }
         return cache;
     }
+    // The running installer's registry entry; defined beside the installer, which owns it.
     static IManager* Lookup(ManagerEnums key);
 
     ::SettingManager* _settingManager = nullptr;

@@ -9,8 +9,8 @@
 #include "engine/tween/WaitForTween.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/pool/PoolManager.h"
-#include "game/gameplay/customers/CaseManager.h"
-#include "game/gameplay/flow/LevelLiveness.h"
+#include "game/gameplay/customers/CustomerLine.h"
+#include "game/gameplay/level/LevelLiveness.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
 #include "game/gameplay/stacks/StackController.h"
@@ -36,7 +36,7 @@ const Vector3 TrayBag{0.0f, 180.0f, 0.0f};
 
 } // namespace
 
-void CaseController::Initialize(std::shared_ptr<const engine::Mesh> material, CaseManager* caseManager) {
+void CaseController::Initialize(std::shared_ptr<const engine::Mesh> material, CustomerLine* caseManager) {
     _caseManager = caseManager;
     _served = false;
     if (!_meshRenderer) {

@@ -31,7 +31,7 @@ class Transform;
 } // namespace engine
 
 class BanknoteStack;
-class CaseManager;
+class CustomerLine;
 class StackController;
 
 class CaseController : public engine::Component {
@@ -51,7 +51,7 @@ class CaseController : public engine::Component {
 
     // Keeps the queue and shows the colour mesh on the body; without a mesh (a colour the
     // colour container lacks) the body shows the template's own mesh.
-    void Initialize(std::shared_ptr<const engine::Mesh> material, CaseManager* caseManager);
+    void Initialize(std::shared_ptr<const engine::Mesh> material, CustomerLine* caseManager);
 
     // The top stack of a board pile into the first money slot with room that is not
     // receiving; with none, the pile's OnTransfer is cleared and nothing moves. A stack
@@ -92,7 +92,7 @@ class CaseController : public engine::Component {
     engine::Task<void> FromBanknote(BanknoteStack* pile);
     engine::Task<void> FromAnotherStack(StackController* stack);
 
-    CaseManager* _caseManager = nullptr;
+    CustomerLine* _caseManager = nullptr;
     // The body the template made, kept at the first Initialize.
     std::shared_ptr<const engine::Mesh> _templateBody;
     // Raised each time the customer goes back to its pool, so a walk begun before stops.

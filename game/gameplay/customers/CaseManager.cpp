@@ -8,7 +8,7 @@
 #include "game/framework/pool/PoolManager.h"
 #include "game/gameplay/colors/ColorHelper.h"
 #include "game/gameplay/customers/CaseController.h"
-#include "game/gameplay/flow/LevelLiveness.h"
+#include "game/gameplay/level/LevelLiveness.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
 

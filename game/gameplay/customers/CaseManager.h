@@ -13,6 +13,7 @@
 // then R clears it and raises Events::RestartLevelButton.
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
+#include "game/gameplay/customers/CustomerLine.h"
 #include "game/gameplay/orders/Order.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ class BanknoteStack;
 class CaseController;
 class StackController;
 
-class CaseManager : public engine::Component {
+class CaseManager : public engine::Component, public CustomerLine {
   public:
     static constexpr float PlaceSpacing = 10.0f;
     static constexpr float LeaveX = 20.0f;
@@ -30,7 +31,7 @@ class CaseManager : public engine::Component {
 
     // The front customer, the only one that receives money. Clearing the line keeps it;
     // building the next line replaces it.
-    ::CaseController* CaseController() const { return _caseController; }
+    ::CaseController* CaseController() const override { return _caseController; }
     // The waiting customers, the front first.
     const std::vector<::CaseController*>& Buses() const { return _buses; }
 
@@ -49,7 +50,7 @@ class CaseManager : public engine::Component {
     // Every waiting customer back to the pool; one walking away returns itself.
     void ClearData();
     // Advanced by every ClearData: customers of an earlier line report no arrival.
-    int LineGeneration() const { return _lineGeneration; }
+    int LineGeneration() const override { return _lineGeneration; }
 
   protected:
     void OnEnable() override;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/scene/GameObject.h"
-#include "game/gameplay/flow/LevelLiveness.h"
+#include "game/gameplay/level/LevelLiveness.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/stacks/StackController.h"
 

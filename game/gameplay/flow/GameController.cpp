@@ -5,8 +5,8 @@
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/SystemLocator.h"
 #include "game/framework/installer/WaitForManager.h"
-#include "game/ui/uisystem/UIManager.h"
-#include "game/ui/uisystem/UITypes.h"
+#include "game/framework/uisystem/UIManager.h"
+#include "game/framework/uisystem/UITypes.h"
 
 void GameController::Awake() {
     StartUp().Forget();

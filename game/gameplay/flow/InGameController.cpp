@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "game/framework/analytics/AnalyticEvents.h"
 #include "game/framework/analytics/AnalyticsManager.h"
 #include "game/framework/events/EventManager.h"
@@ -12,24 +11,18 @@
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/SystemLocator.h"
 #include "game/framework/installer/WaitForManager.h"
-#include "game/framework/tracking/TrackingService.h"
 #include "game/gameplay/deck/DeckController.h"
-#include "game/gameplay/deck/DeckSlot.h"
-#include "game/gameplay/flow/LevelLiveness.h"
+#include "game/gameplay/flow/InGameLoss.h"
+#include "game/gameplay/flow/InGameTutorial.h"
 #include "game/gameplay/grid/GridManager.h"
 #include "game/gameplay/level/LevelEvents.h"
+#include "game/gameplay/level/LevelLiveness.h"
 #include "game/gameplay/level/LevelManager.h"
 #include "game/gameplay/map/Map.h"
 #include "game/gameplay/nodes/BasicNode.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/pile/BanknoteStack.h"
-#include "game/gameplay/stacks/StackColorName.h"
 #include "game/gameplay/stacks/StackController.h"
-#include "game/ui/screens/MainMenuPanel.h"
-#include "game/ui/tutorial/FirsTouch.h"
-#include "game/ui/tutorial/TutorialBoard.h"
-#include "game/ui/tutorial/TutorialEvents.h"
-#include "game/ui/tutorial/TutorialManager.h"
 
 #include <cmath>
 #include <string>
@@ -41,18 +34,6 @@ using Handler = engine::Delegate<void()>;
 SystemLocator& Locator() {
     return GameInstaller::Instance()->SystemLocator();
 }
-
-struct TutorialCell {
-    TutorialType type;
-    int row;
-    int column;
-};
-// The guided taps of the first level, in the order the gate asks for them.
-constexpr TutorialCell TutorialCells[] = {
-    {TutorialType::FirstTouch, 3, 4},
-    {TutorialType::SecondTouch, 4, 5},
-    {TutorialType::ThirdTouch, 3, 6},
-};
 
 int Row(const BasicNode& node) {
     return node.Cordinate.x;
@@ -165,12 +146,7 @@ void InGameController::OnLevelEnd() {
 }
 
 void InGameController::EndTutorialStep() {
-    TutorialManager* tutorials = Locator().TutorialManager();
-    for (const TutorialCell& cell : TutorialCells) {
-        if (tutorials->GetTutorialState(cell.type) == TutorialState::Ongoing) {
-            Locator().EventManager()->Trigger(Events::TutorialCompleted(cell.type));
-        }
-    }
+    InGameTutorial::EndRunningSteps();
 }
 
 void InGameController::RestartGame() {
@@ -207,48 +183,15 @@ void InGameController::OnTap(void*, std::shared_ptr<PointerDownEventArgs> e) {
 }
 
 bool InGameController::TutorialGate(BasicNode& node) {
-    TutorialManager* tutorials = Locator().TutorialManager();
-    for (const TutorialCell& cell : TutorialCells) {
-        if (tutorials->GetTutorialState(cell.type) != TutorialState::Ongoing) {
-            continue;
-        }
-        if (Row(node) != cell.row || Column(node) != cell.column) {
-            return true;
-        }
-        if (_deckController) {
-            node.TrySendStack(*_deckController);
-        }
-        Locator().EventManager()->Trigger(Events::TutorialCompleted(cell.type));
-        return true;
-    }
-    return false;
+    return InGameTutorial::TakePress(node, _deckController);
 }
 
 engine::Task<void> InGameController::TutorialCheck() {
-    co_await engine::Delay(TutorialCheckMs);
-    // The hand's place is taken from the camera: let the start move reach its end first
-    // (it may end in this very frame, after the tasks have run).
-    if (engine::Tweens::IsTweening(MainMenuPanel::StartTweenId)) {
-        co_await engine::WaitUntil([] { return !engine::Tweens::IsTweening(MainMenuPanel::StartTweenId); });
-    }
-    SystemLocator& locator = Locator();
-    if (locator.LevelManager()->CurrentLevelIndex() == 1 &&
-        locator.TutorialManager()->GetTutorialState(TutorialType::FirstTouch) == TutorialState::Waiting) {
-        TrackingService::Feed(TrackType::FirstTouch, {});
-    }
+    return InGameTutorial::CheckFirstTouch(TutorialCheckMs);
 }
 
 bool InGameController::HasWayOut(StackColor c) const {
-    for (const auto& [key, node] : _BasicNodeDictionary) {
-        if (node->IsEmpty()) {
-            continue;
-        }
-        const BanknoteStack* pile = node->GetBanknote();
-        if (pile->StackCount() > 0 && pile->TopStack()->StackColor() == c) {
-            return true;
-        }
-    }
-    return _deckController && _deckController->CheckFullDeck();
+    return InGameLoss::HasWayOut(c, _BasicNodeDictionary, _deckController);
 }
 
 void InGameController::CheckCharacters() {
@@ -284,21 +227,7 @@ engine::Task<void> InGameController::DelayedCheck(int load) {
 }
 
 bool InGameController::WouldSend(const BasicNode& node) const {
-    const BanknoteStack* pile = node.GetBanknote();
-    if (!_deckController || node.IsIce() || !pile || pile->StackCount() == 0 || pile->OnTransfer ||
-        pile->TopStack()->IsEmpty()) {
-        return false;
-    }
-    const std::shared_ptr<const Order> order = OrderTracker::ActiveOrder();
-    if (order && pile->Color() == order->Color && order->OrderCount >= 1 && OrderTracker::IsBusReady()) {
-        return true;
-    }
-    for (DeckSlot* slot : _deckController->deckSlots) {
-        if (slot->IsEmpty()) {
-            return true;
-        }
-    }
-    return false;
+    return InGameLoss::WouldSend(node, _deckController);
 }
 
 InGameController::Liveness InGameController::CheckLiveness() const {
@@ -306,12 +235,7 @@ InGameController::Liveness InGameController::CheckLiveness() const {
     liveness.playing =
         _loadCount > 0 && _hasBoard && !OrderTracker::IsLevelEnd() && !OrderTracker::IsLevelEndRaised();
     liveness.settled = LevelActivity::Settled();
-    for (const auto& [key, node] : _BasicNodeDictionary) {
-        if (WouldSend(*node)) {
-            liveness.anyPileWouldSend = true;
-            break;
-        }
-    }
+    liveness.anyPileWouldSend = InGameLoss::AnyPileWouldSend(_BasicNodeDictionary, _deckController);
     return liveness;
 }
 
@@ -320,14 +244,7 @@ void InGameController::Update() {
         !GameInstaller::Instance()->ManagerDictionary.ContainsKey(ManagerEnums::TutorialManager)) {
         return;
     }
-    TutorialManager* tutorials = Locator().TutorialManager();
-    for (const TutorialCell& cell : TutorialCells) {
-        // A running step whose pile lost its last stack has nothing left to point at.
-        if (tutorials->GetTutorialState(cell.type) == TutorialState::Ongoing &&
-            TutorialBoard::TopStackState(cell.row, cell.column) == TutorialBoard::TopState::None) {
-            Locator().EventManager()->Trigger(Events::TutorialCompleted(cell.type));
-        }
-    }
+    InGameTutorial::EndStepsWithoutPile();
     // Cheapest first: most frames something is under way.
     if (!_deckController || !LevelActivity::Settled()) {
         return;
@@ -336,22 +253,8 @@ void InGameController::Update() {
     if (!liveness.playing || liveness.anyPileWouldSend) {
         return;
     }
-    const std::shared_ptr<const Order> order = OrderTracker::ActiveOrder();
-    std::string deck;
-    for (DeckSlot* slot : _deckController->deckSlots) {
-        deck += (deck.empty() ? "" : ", ") +
-                (slot->IsEmpty() ? std::string("empty") : StackColorName(slot->Color()));
-    }
-    int piles = 0;
-    for (const auto& [key, node] : _BasicNodeDictionary) {
-        piles += node->GetBanknote() && node->GetBanknote()->StackCount() > 0 ? 1 : 0;
-    }
-    engine::Log::Warning("Level " + std::to_string(Locator().LevelManager()->CurrentLevelIndex()) +
-                         " stopped answering: settled, no pile would send; the order of " +
-                         (order ? StackColorName(order->Color) : std::string("none")) + " wants " +
-                         (order ? std::to_string(order->OrderCount) : std::string("0")) + ", customer " +
-                         (OrderTracker::IsBusReady() ? "ready" : "not ready") + ", deck [" + deck + "], " +
-                         std::to_string(piles) + " piles with stacks; it ends as a loss");
+    engine::Log::Warning(InGameLoss::StoppedAnswering(Locator().LevelManager()->CurrentLevelIndex(),
+                                                      _BasicNodeDictionary, *_deckController));
     OrderTracker::RaiseLevelEnd(false, false);
 }
 

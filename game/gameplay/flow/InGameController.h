@@ -18,6 +18,9 @@
 // pile would send a stack if tapped ends as a loss at once, with one warning naming the
 // state. Every level end completes a running tutorial step, which hides its cover; so does
 // loading the next level.
+//
+// The members keep the flow; the tutorial's part is in InGameTutorial, the loss rule's
+// questions in InGameLoss and the ways over the board in OutlineSearch, all beside it.
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"

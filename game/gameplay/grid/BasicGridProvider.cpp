@@ -40,24 +40,6 @@ SystemLocator& Locator() {
 
 } // namespace
 
-bool BasicGridProvider::NodeDictionary::Add(node key, BaseNode* value) {
-    if (!_index.emplace(key, _entries.size()).second) {
-        return false;
-    }
-    _entries.emplace_back(key, value);
-    return true;
-}
-
-BaseNode* BasicGridProvider::NodeDictionary::Find(node key) const {
-    auto it = _index.find(key);
-    return it == _index.end() ? nullptr : _entries[it->second].second;
-}
-
-void BasicGridProvider::NodeDictionary::Clear() {
-    _entries.clear();
-    _index.clear();
-}
-
 std::vector<std::vector<Cell*>>& BasicGridProvider::cells() {
     return Shared().cells;
 }
@@ -240,33 +222,10 @@ std::vector<BaseNode*> BasicGridProvider::GetBaseNodes() {
     return nodes;
 }
 
-BaseNode* BasicGridProvider::NodeAt(const NodeDictionary& nodes, engine::Vector3 position, float cellSize,
-                                    int rows, int cols) {
-    const float half = cellSize * 0.5f;
-    const int px = static_cast<int>(position.x + half * static_cast<float>(cols));
-    const int pz = static_cast<int>(position.z + half * static_cast<float>(rows));
-    const int s = static_cast<int>(cellSize);
-    if (s < 1) {
-        return nullptr;
-    }
-    const int x = px / s;
-    const int y = pz / s;
-    if (x < 0 || y < 0 || x >= rows || y >= cols) {
-        return nullptr;
-    }
-    return nodes.Find({x, y});
-}
-
-engine::Vector3 BasicGridProvider::CellCentre(int x, int y, float cellSize, int rows, int cols) {
-    const float s = cellSize;
-    return {s * static_cast<float>(x) - s * static_cast<float>(cols) * 0.5f + s * 0.5f, 0.0f,
-            s * static_cast<float>(y) - s * static_cast<float>(rows) * 0.5f + s * 0.5f};
-}
-
 BaseNode* BasicGridProvider::GetNode(engine::Vector3 position) const {
-    return NodeAt(_nodeDictionary, position, cellSizeX(), rows(), cols());
+    return GridGeometry::NodeAt(_nodeDictionary, position, cellSizeX(), rows(), cols());
 }
 
 engine::Vector3 BasicGridProvider::GetPosition(int x, int y) const {
-    return CellCentre(x, y, cellSizeX(), rows(), cols());
+    return GridGeometry::CellCentre(x, y, cellSizeX(), rows(), cols());
 }

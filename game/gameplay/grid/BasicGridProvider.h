@@ -11,12 +11,12 @@
 // Initialize.
 #include "engine/math/Vector3.h"
 #include "game/gameplay/grid/IGridProvider.h"
+#include "game/gameplay/grid/NodeDictionary.h"
 #include "game/gameplay/map/GridSystemConfig.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 class BaseNode;
@@ -25,30 +25,8 @@ class MapController;
 
 class BasicGridProvider final : public IGridProvider {
   public:
-    // The key of a board node: X is the row, Y the column.
-    struct node {
-        std::int32_t X = 0;
-        std::int32_t Y = 0;
-        bool operator==(const node&) const = default;
-        auto operator<=>(const node&) const = default;
-    };
-
-    // Nodes by key, kept in the order they were added.
-    class NodeDictionary {
-      public:
-        using Entry = std::pair<node, BaseNode*>;
-        // Returns false, adding nothing, when the key is already there.
-        bool Add(node key, BaseNode* value);
-        // The node under the key, or null.
-        BaseNode* Find(node key) const;
-        void Clear();
-        std::size_t Count() const { return _entries.size(); }
-        const std::vector<Entry>& Entries() const { return _entries; }
-
-      private:
-        std::vector<Entry> _entries;
-        std::map<node, std::size_t> _index;
-    };
+    // The board's nodes by cell (in NodeDictionary.h, shared with GridHelper).
+    using NodeDictionary = ::NodeDictionary;
 
     // Class-wide, per application.
     static std::vector<std::vector<Cell*>>& cells();
@@ -77,10 +55,6 @@ class BasicGridProvider final : public IGridProvider {
     // game calls them. GetNode gives null outside the board or for a cell size below 1.
     BaseNode* GetNode(engine::Vector3 position) const;
     engine::Vector3 GetPosition(int x, int y) const;
-    // The same with the values given (GridHelper uses its own).
-    static BaseNode* NodeAt(const NodeDictionary& nodes, engine::Vector3 position, float cellSize, int rows,
-                            int cols);
-    static engine::Vector3 CellCentre(int x, int y, float cellSize, int rows, int cols);
 
     MapController* Map() const { return _map; }
     bool IsMapInitialized() const { return _isMapInitialized; }

@@ -15,8 +15,8 @@ struct HelperState {
     std::int32_t _rows = 0;
     float _cellSize = 0.0f;
     bool _isSet = false;
-    BasicGridProvider::NodeDictionary empty;
-    BasicGridProvider::NodeDictionary* NodeDictionary = &empty;
+    ::NodeDictionary empty;
+    ::NodeDictionary* NodeDictionary = &empty;
 };
 
 HelperState& State() {
@@ -25,8 +25,7 @@ HelperState& State() {
 
 } // namespace
 
-void GridHelper::SetHelperData(std::int32_t rows, std::int32_t cols, float cellSize,
-                               BasicGridProvider::NodeDictionary& map) {
+void GridHelper::SetHelperData(std::int32_t rows, std::int32_t cols, float cellSize, ::NodeDictionary& map) {
     HelperState& state = State();
     state._rows = rows;
     state.cols = cols;
@@ -41,7 +40,7 @@ void GridHelper::ClearData() {
     state._isSet = false;
 }
 
-void GridHelper::Release(const BasicGridProvider::NodeDictionary& map) {
+void GridHelper::Release(const ::NodeDictionary& map) {
     HelperState& state = State();
     if (state.NodeDictionary == &map) {
         state.NodeDictionary = &state.empty;
@@ -49,7 +48,7 @@ void GridHelper::Release(const BasicGridProvider::NodeDictionary& map) {
     }
 }
 
-BasicGridProvider::NodeDictionary& GridHelper::NodeDictionary() {
+::NodeDictionary& GridHelper::NodeDictionary() {
     return *State().NodeDictionary;
 }
 
@@ -71,8 +70,7 @@ BaseNode* GridHelper::GetNode(engine::Vector3 position) {
     if (!state._isSet) {
         return nullptr;
     }
-    return BasicGridProvider::NodeAt(*state.NodeDictionary, position, state._cellSize, state._rows,
-                                     state.cols);
+    return GridGeometry::NodeAt(*state.NodeDictionary, position, state._cellSize, state._rows, state.cols);
 }
 
 engine::Vector2 GridHelper::GetCoordinate(const BaseNode& node) {
@@ -90,5 +88,5 @@ engine::Vector3 GridHelper::GetPosition(int x, int y) {
     if (!state._isSet) {
         return engine::Vector3::zero();
     }
-    return BasicGridProvider::CellCentre(x, y, state._cellSize, state._rows, state.cols);
+    return GridGeometry::CellCentre(x, y, state._cellSize, state._rows, state.cols);
 }

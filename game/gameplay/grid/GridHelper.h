@@ -5,7 +5,7 @@
 // the current engine::Application.
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "game/gameplay/grid/BasicGridProvider.h"
+#include "game/gameplay/grid/NodeDictionary.h"
 
 #include <cstdint>
 
@@ -14,15 +14,14 @@ class BaseNode;
 class GridHelper {
   public:
     // Takes the provider's own map (not a copy), which must outlive the next ClearData.
-    static void SetHelperData(std::int32_t rows, std::int32_t cols, float cellSize,
-                              BasicGridProvider::NodeDictionary& map);
+    static void SetHelperData(std::int32_t rows, std::int32_t cols, float cellSize, ::NodeDictionary& map);
     // Empties the map it holds (the provider's) and stops answering.
     static void ClearData();
 
     // Stops holding the map when it is this one (its provider is going away).
-    static void Release(const BasicGridProvider::NodeDictionary& map);
+    static void Release(const ::NodeDictionary& map);
 
-    static BasicGridProvider::NodeDictionary& NodeDictionary();
+    static ::NodeDictionary& NodeDictionary();
     static bool IsSet();
 
     // The first node in the map's order whose key is (x, y), or null.

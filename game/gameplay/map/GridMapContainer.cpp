@@ -1,7 +1,7 @@
 #include "game/gameplay/map/GridMapContainer.h"
 
 #include "engine/core/Log.h"
-#include "game/gameplay/map/AssetFields.h"
+#include "game/framework/utilities/AssetFields.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,6 +8,7 @@
 // one per stack sent from any pile, before it is free; the game flow refuses taps meanwhile.
 #include "game/gameplay/map/BanknoteStackData.h"
 #include "game/gameplay/nodes/BaseNode.h"
+#include "game/gameplay/nodes/PileHolder.h"
 
 #include <cstdint>
 #include <span>
@@ -21,7 +22,7 @@ class GameObject;
 class BanknoteStack;
 class DeckController;
 
-class BasicNode : public BaseNode {
+class BasicNode : public BaseNode, public PileHolder {
   public:
     // Under the pile; set by the template.
     engine::GameObject* shadow = nullptr;
@@ -31,11 +32,9 @@ class BasicNode : public BaseNode {
     // Throws NotImplementedException: the pool id is fixed.
     void SetPoolInstanceId(std::string poolInstanceId) override;
 
-    // Shows or hides the shadow, then switches the collider the same way.
-    void SetShadow(bool isActive);
-    void SetCollider(bool b);
-    // The collider becomes cardCount banknotes high, standing on the node.
-    void SetColliderSize(int cardCount);
+    void SetShadow(bool isActive) override;
+    void SetCollider(bool b) override;
+    void SetColliderSize(int cardCount) override;
     // The collider's footprint covers a square cell of that world size, whatever the
     // node's own scale.
     void FitColliderToCell(float cellSize);

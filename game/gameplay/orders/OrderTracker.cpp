@@ -6,7 +6,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/Events.h"
 #include "game/framework/installer/GameInstaller.h"
-#include "game/gameplay/flow/LevelLiveness.h"
+#include "game/gameplay/level/LevelLiveness.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/gameplay/deck/DeckSlot.h"
-#include "game/gameplay/flow/LevelLiveness.h"
-#include "game/gameplay/nodes/BasicNode.h"
+#include "game/gameplay/level/LevelLiveness.h"
+#include "game/gameplay/nodes/PileHolder.h"
 #include "game/gameplay/orders/OrderTracker.h"
 #include "game/gameplay/stacks/StackController.h"
 
@@ -28,7 +28,7 @@ StackController* BanknoteStack::TopStack() const {
 }
 
 void BanknoteStack::SetColor(const std::vector<BanknoteStackData>& banknoteStackDataList,
-                             BasicNode* basicNode) {
+                             PileHolder* basicNode) {
     _basicNode = basicNode;
     float height = 0.0f;
     for (const BanknoteStackData& data : banknoteStackDataList) {

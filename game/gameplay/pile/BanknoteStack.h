@@ -19,8 +19,8 @@ class GameObject;
 class Transform;
 } // namespace engine
 
-class BasicNode;
 class DeckSlot;
+class PileHolder;
 class StackController;
 
 class BanknoteStack : public engine::Component {
@@ -42,7 +42,7 @@ class BanknoteStack : public engine::Component {
 
     // Builds the stacks of a freshly taken pile, first record at the bottom. The pile must
     // stand at the world origin (it moves under its node afterwards).
-    void SetColor(const std::vector<BanknoteStackData>& banknoteStackDataList, BasicNode* basicNode);
+    void SetColor(const std::vector<BanknoteStackData>& banknoteStackDataList, PileHolder* basicNode);
     // Hands the top stack to the front customer, which clears OnTransfer when it is done.
     void SendTopStackToBus();
     // Moves the whole top stack into the slot, then removes it from the pile. The deck
@@ -74,6 +74,6 @@ class BanknoteStack : public engine::Component {
     void OnLastOneLeaving();
 
     std::vector<StackController*> _stackControllerList;
-    BasicNode* _basicNode = nullptr;
+    PileHolder* _basicNode = nullptr;
     bool _isInvisible = false;
 };

@@ -10,7 +10,7 @@
 //   GetExchange:   the balance, or the caller's default when the key is absent. A stored
 //                  text that does not read as a number also gives the default.
 // The big-integer forms do the same with integer texts; nothing in the game calls them.
-#include "game/store/exchange/BigInteger.h"
+#include "game/framework/utilities/BigInteger.h"
 #include "game/store/exchange/IExchangeProvider.h"
 
 #include "engine/core/Event.h"

@@ -3,6 +3,7 @@
 
 #include "engine/resources/AssetValues.h"
 #include "game/framework/utilities/CategoryExtensions.h"
+#include "game/framework/utilities/EnumReads.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,22 +12,9 @@
 
 namespace {
 
-template <DescribedEnum E> E ReadEnum(const nlohmann::json& value, const char* field) {
-    if (value.is_string()) {
-        for (const EnumMember<E>& m : EnumTraits<E>::Members()) {
-            if (m.name == value.get<std::string>()) {
-                return m.value;
-            }
-        }
-        throw std::invalid_argument(std::string(field) + ": \"" + value.get<std::string>() +
-                                    "\" is not a member of " + std::string(EnumTraits<E>::Name));
-    }
-    return static_cast<E>(engine::AssetInt32(value, field));
-}
-
 template <DescribedEnum E> void Read(const nlohmann::json& json, const char* field, E& out) {
     if (auto it = json.find(field); it != json.end()) {
-        out = ReadEnum<E>(*it, field);
+        out = ReadEnumMember<E>(*it, field);
     }
 }
 

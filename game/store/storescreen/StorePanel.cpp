@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "game/framework/installer/GameInstaller.h"
+#include "game/framework/uisystem/UIManager.h"
 #include "game/store/storescreen/StoreController.h"
-#include "game/ui/uisystem/UIManager.h"
 
 void StorePanel::Awake() {
     OverlayBase::Awake();

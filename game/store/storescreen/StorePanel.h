@@ -3,7 +3,7 @@
 // in-game overlay (shown before it) and below the blocker layer, where floating texts show.
 // Showing it builds the store once (StoreController::Initialize); its close button hides it.
 // While it is shown no press reaches the board. Open() is what a tap on the coin counter does.
-#include "game/ui/uisystem/LayerBases.h"
+#include "game/framework/uisystem/LayerBases.h"
 
 #include <memory>
 #include <string_view>

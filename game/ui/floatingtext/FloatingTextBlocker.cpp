@@ -8,9 +8,9 @@
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/WaitForManager.h"
 #include "game/framework/pool/PoolManager.h"
+#include "game/framework/uisystem/BasicUIProvider.h"
+#include "game/framework/uisystem/UIManager.h"
 #include "game/ui/floatingtext/FloatingText.h"
-#include "game/ui/uisystem/BasicUIProvider.h"
-#include "game/ui/uisystem/UIManager.h"
 
 namespace {
 using Handler = engine::Delegate<void(const Events::OnFloatingTextAnimationStart&)>;

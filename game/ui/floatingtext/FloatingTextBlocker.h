@@ -6,8 +6,8 @@
 // text and starts it; the message returns to its pool when its animation ends. It takes no
 // press. A message raised while it is disabled is lost.
 #include "engine/tasks/Task.h"
+#include "game/framework/uisystem/LayerBases.h"
 #include "game/ui/floatingtext/FloatingTextTypeByPoolId.h"
-#include "game/ui/uisystem/LayerBases.h"
 
 #include <map>
 #include <vector>

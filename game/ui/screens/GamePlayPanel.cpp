@@ -6,12 +6,12 @@
 #include "game/framework/events/Events.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/SystemLocator.h"
+#include "game/framework/uisystem/UIManager.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/gameplay/grid/GridManager.h"
 #include "game/gameplay/level/LevelEvents.h"
 #include "game/gameplay/level/LevelManager.h"
 #include "game/ui/screens/LevelEndData.h"
-#include "game/ui/uisystem/UIManager.h"
-#include "game/ui/uisystem/UITypes.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 // number from LevelManager.CurrentLevelIndex on every start, restart and level load, and a
 // level end shows "LevelEndPanel" with the result. Its pictures and labels take no press.
 // _levelText is set by the template; its parent object is the badge.
-#include "game/ui/uisystem/LayerBases.h"
+#include "game/framework/uisystem/LayerBases.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the level-end screen is shown with: the result of the level just played.
-#include "game/ui/uisystem/IBaseUIData.h"
+#include "game/framework/uisystem/IBaseUIData.h"
 
 class LevelEndData : public IBaseUIData {
   public:

@@ -12,10 +12,10 @@
 #include "game/framework/events/Events.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/SystemLocator.h"
+#include "game/framework/uisystem/UIManager.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/gameplay/level/LevelManager.h"
 #include "game/ui/screens/LevelEndData.h"
-#include "game/ui/uisystem/UIManager.h"
-#include "game/ui/uisystem/UITypes.h"
 
 namespace {
 using Handler = engine::Delegate<void()>;

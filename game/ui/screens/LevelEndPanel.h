@@ -7,7 +7,7 @@
 // never stacked), from where it stopped at the last hide. The glow's pictures take the
 // result's colour, so that a loss does not shine like a win. The widgets are set by the template.
 #include "engine/math/Color.h"
-#include "game/ui/uisystem/LayerBases.h"
+#include "game/framework/uisystem/LayerBases.h"
 
 #include <memory>
 #include <vector>

@@ -11,9 +11,10 @@
 #include "game/framework/events/Events.h"
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/SystemLocator.h"
+#include "game/framework/uisystem/UIManager.h"
+#include "game/framework/uisystem/UITweens.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/gameplay/level/LevelManager.h"
-#include "game/ui/uisystem/UIManager.h"
-#include "game/ui/uisystem/UITypes.h"
 
 #include <string>
 #include <vector>
@@ -69,7 +70,7 @@ void MainMenuPanel::StartGame() {
     for (std::size_t i = 1; i < together.size(); ++i) {
         sequence.Join(together[i]);
     }
-    sequence.SetId(std::string(StartTweenId));
+    sequence.SetId(std::string(UITweens::MainMenuStart));
     sequence.OnComplete(
         [] { GameInstaller::Instance()->SystemLocator().UIManager()->Hide(UITypes::MainMenuPanel); });
 }

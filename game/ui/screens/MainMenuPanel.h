@@ -4,9 +4,7 @@
 // triggers Events.OnGameStart at once, then in 1 s moves the main camera to (0, 100, -82),
 // slides the button off the left edge and fades both backgrounds out; the menu hides when
 // that ends. The widgets are set by the template.
-#include "game/ui/uisystem/LayerBases.h"
-
-#include <string_view>
+#include "game/framework/uisystem/LayerBases.h"
 
 namespace engine {
 class Button;
@@ -16,9 +14,6 @@ class Text;
 
 class MainMenuPanel : public PanelBase {
   public:
-    // The id of the start move (camera, button, backgrounds), while it runs.
-    static constexpr std::string_view StartTweenId = "MainMenuStart";
-
     void OnShown() override;
     void OnHidden() override;
     void StartGame();

@@ -6,10 +6,10 @@
 #include "game/framework/installer/GameInstaller.h"
 #include "game/framework/installer/SystemLocator.h"
 #include "game/framework/tracking/TrackingService.h"
+#include "game/framework/uisystem/UIManager.h"
+#include "game/framework/uisystem/UITypes.h"
 #include "game/ui/tutorial/TutorialEvents.h"
 #include "game/ui/tutorial/TutorialUIData.h"
-#include "game/ui/uisystem/UIManager.h"
-#include "game/ui/uisystem/UITypes.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/ui/tutorial/Tutorial.h"
 
-#include "game/gameplay/map/AssetFields.h"
+#include "game/framework/utilities/AssetFields.h"
 
 #include <nlohmann/json.hpp>
 

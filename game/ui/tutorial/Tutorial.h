@@ -3,7 +3,7 @@
 // saved states when the tutorial manager loads, and changes in memory as its step runs.
 #include "engine/math/Color.h"
 #include "game/framework/data/TutorialTypes.h"
-#include "game/store/exchange/BigInteger.h"
+#include "game/framework/utilities/BigInteger.h"
 
 #include <nlohmann/json_fwd.hpp>
 

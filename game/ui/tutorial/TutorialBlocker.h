@@ -6,8 +6,8 @@
 // set them. The slide loops under the tween id "TutorialHand" until the next Hide.
 // The references are set by the template; any of them may be missing.
 #include "engine/math/Color.h"
+#include "game/framework/uisystem/LayerBases.h"
 #include "game/ui/tutorial/TutorialUIData.h"
-#include "game/ui/uisystem/LayerBases.h"
 
 #include <memory>
 #include <string>

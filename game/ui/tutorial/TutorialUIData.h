@@ -5,8 +5,8 @@
 // A description colour that is fully transparent (the default) draws white on its plate.
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/framework/uisystem/IBaseUIData.h"
 #include "game/ui/tutorial/MaskType.h"
-#include "game/ui/uisystem/IBaseUIData.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,0 @@
-#pragma once
-// Screen data that carries nothing.
-#include "game/ui/uisystem/IBaseUIData.h"
-
-class BaseUIData : public IBaseUIData {};

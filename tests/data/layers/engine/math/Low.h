@@ -1,0 +1,2 @@
+#pragma once
+#include "engine/app/Application.h"

@@ -1,0 +1,3 @@
+#include "game/gameplay/nodes/Node.h"
+
+#include "game/gameplay/pile/Pile.h"

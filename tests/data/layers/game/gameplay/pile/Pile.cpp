@@ -1,0 +1,3 @@
+#include "game/gameplay/pile/Pile.h"
+
+#include "game/gameplay/nodes/Node.h"
