@@ -86,11 +86,17 @@ void RectTransform::SetRootRect(Rect r) {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect p = ParentRect();
+    Vector2 delta = _sizeDelta;
     if (axis == 0) {
-        _sizeDelta.x = size - (_anchorMax.x - _anchorMin.x) * p.width;
+        delta.x = size - (_anchorMax.x - _anchorMin.x) * p.width;
     } else {
-        _sizeDelta.y = size - (_anchorMax.y - _anchorMin.y) * p.height;
+        delta.y = size - (_anchorMax.y - _anchorMin.y) * p.height;
     }
+    // The size it already has lays nothing out again (a fitting layout sets it every frame).
+    if (delta == _sizeDelta) {
+        return;
+    }
+    _sizeDelta = delta;
     Relayout();
 }
 

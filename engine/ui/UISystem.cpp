@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/core/AppServices.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -72,6 +73,13 @@ void UISystem::Unregister(Canvas* canvas) {
 }
 
 void UISystem::RefreshScreen() {
+    // A canvas lays itself out when it is enabled and when its scaler changes, so from one
+    // frame to the next only a new screen size can move it.
+    const Vector2 size = Screen::size();
+    if (size == _screen) {
+        return;
+    }
+    _screen = size;
     for (Canvas* c : _canvases) {
         c->RefreshScreen();
     }

@@ -60,7 +60,7 @@ class UISystem {
 
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
-    // Brings every canvas to the current screen size.
+    // Brings every canvas to the current screen size when that changed.
     void RefreshScreen();
 
   private:
@@ -70,6 +70,8 @@ class UISystem {
     AppServices* _app = nullptr;
     int _hook = 0;
     std::vector<Canvas*> _canvases;
+    // The screen size the canvases were last brought to.
+    Vector2 _screen{-1, -1};
     std::map<int, Button*> _pressed;
     std::vector<const void*> _worldBlockers;
 };

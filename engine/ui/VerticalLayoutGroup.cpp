@@ -2,35 +2,42 @@
 
 #include "engine/scene/GameObject.h"
 
-#include <vector>
-
 namespace engine {
 
+namespace {
+// A child the column places: a UI object that is active itself.
+RectTransform* Item(Transform* c) {
+    auto* rc = dynamic_cast<RectTransform*>(c);
+    return rc && rc->gameObject().activeSelf() ? rc : nullptr;
+}
+} // namespace
+
+// Runs every frame: when nothing changed it only reads, so it writes no position and no
+// size, and nothing below it is laid out again.
 void VerticalLayoutGroup::Rebuild() {
     RectTransform* self = gameObject().rectTransform();
     if (!self) {
         return;
     }
-    std::vector<RectTransform*> items;
     float total = 0;
+    int count = 0;
     for (Transform* c : self->children()) {
-        auto* rc = dynamic_cast<RectTransform*>(c);
-        if (rc && rc->gameObject().activeSelf()) {
+        if (RectTransform* rc = Item(c)) {
             if (auto* nested = rc->gameObject().GetComponent<VerticalLayoutGroup>();
                 nested && nested->fitHeight()) {
                 nested->Rebuild();
             }
-            items.push_back(rc);
+            ++count;
             total += rc->rect().height;
         }
     }
-    if (!items.empty()) {
-        total += _spacing * static_cast<float>(items.size() - 1);
+    if (count > 0) {
+        total += _spacing * static_cast<float>(count - 1);
     }
     if (_fitHeight) {
         self->SetSizeWithCurrentAnchors(1, total + _padding.top + _padding.bottom);
     }
-    if (items.empty()) {
+    if (count == 0) {
         return;
     }
 
@@ -46,7 +53,11 @@ void VerticalLayoutGroup::Rebuild() {
         top = innerBottom + total;
     }
 
-    for (RectTransform* item : items) {
+    for (Transform* c : self->children()) {
+        RectTransform* item = Item(c);
+        if (!item) {
+            continue;
+        }
         Rect cr = item->rect();
         float left = innerLeft;
         if (HorizontalPart(_childAlignment) == 1) {
@@ -56,9 +67,13 @@ void VerticalLayoutGroup::Rebuild() {
         }
         Vector2 pivot = item->pivot();
         Vector3 p = item->localPosition();
-        p.x = left + pivot.x * cr.width;
-        p.y = top - (1.0f - pivot.y) * cr.height;
-        item->SetLocalPosition(p);
+        const float x = left + pivot.x * cr.width;
+        const float y = top - (1.0f - pivot.y) * cr.height;
+        if (x != p.x || y != p.y) {
+            p.x = x;
+            p.y = y;
+            item->SetLocalPosition(p);
+        }
         top -= cr.height + _spacing;
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include <functional>
 #include <vector>
 
 using namespace engine;
@@ -110,5 +111,60 @@ TEST_F(UiWidgets, VerticalLayoutPlacesActiveChildrenTopToBottomInSiblingOrder) {
         ExpectRect(c->rectTransform()->WorldRect(), k.expected[0]);
         ExpectRect(a->rectTransform()->WorldRect(), k.expected[1]);
         ExpectRect(b->rectTransform()->WorldRect(), k.expected[2]);
+    }
+}
+
+TEST_F(UiWidgets, SettledFittingColumnsFollowEachLaterChange) {
+    GameObject* outer = Child("Outer", canvas->transform(), {200, 0});
+    outer->rectTransform()->SetAnchors({0, 1}, {0, 1});
+    outer->rectTransform()->SetPivot({0, 1});
+    outer->rectTransform()->SetAnchoredPosition({10, -10});
+    auto* outerLayout = outer->AddComponent<VerticalLayoutGroup>();
+    outerLayout->SetPadding({0, 0, 10, 5});
+    outerLayout->SetSpacing(4);
+    outerLayout->SetFitHeight(true);
+    Child("A", outer->transform(), {100, 50});
+    GameObject* late = Child("Late", outer->transform(), {100, 25});
+    late->SetActive(false);
+    GameObject* inner = Child("Inner", outer->transform(), {100, 0});
+    auto* innerLayout = inner->AddComponent<VerticalLayoutGroup>();
+    innerLayout->SetSpacing(2);
+    innerLayout->SetFitHeight(true);
+    Child("X", inner->transform(), {80, 20});
+    GameObject* y = Child("Y", inner->transform(), {80, 30});
+    GameObject* b = Child("B", outer->transform(), {100, 40});
+
+    const float top = outer->rectTransform()->WorldRect().yMax();
+    // Each step is checked after frames where nothing changed, so the columns had settled.
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        float innerHeight;
+        float outerHeight;
+    };
+    const std::vector<Case> cases = {
+        {"none", [] {}, 52, 165},
+        {"a nested child grows",
+         [&] {
+             y->rectTransform()->SetSizeDelta({80, 60});
+         },
+         82, 195},
+        {"a child is activated", [&] { late->SetActive(true); }, 82, 224},
+        {"the padding grows",
+         [&] {
+             outerLayout->SetPadding({0, 0, 20, 5});
+         },
+         82, 234},
+        {"the child is deactivated again", [&] { late->SetActive(false); }, 82, 205},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        k.make();
+        Step();
+        Step();
+        EXPECT_FLOAT_EQ(inner->rectTransform()->rect().height, k.innerHeight);
+        EXPECT_FLOAT_EQ(outer->rectTransform()->rect().height, k.outerHeight);
+        EXPECT_FLOAT_EQ(outer->rectTransform()->WorldRect().yMax(), top);
+        EXPECT_FLOAT_EQ(b->rectTransform()->WorldRect().yMin(), top + 5 - k.outerHeight);
     }
 }
