@@ -3,7 +3,7 @@
 // the Application: each Application owns one and makes it Current() while it runs.
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -24,34 +24,26 @@ class AppServices {
     // One instance of T, made on first use and destroyed by Clear or with the table (in
     // reverse order of creation).
     template <typename T> T& Get() {
-        for (auto& s : _owned) {
-            if (s.type == std::type_index(typeid(T))) {
-                return *static_cast<T*>(s.ptr.get());
-            }
+        if (Owned* s = Lookup(_owned, typeid(T))) {
+            return *static_cast<T*>(s->ptr.get());
         }
         auto owned = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
         T& ref = *static_cast<T*>(owned.get());
-        _owned.push_back({std::type_index(typeid(T)), std::move(owned)});
+        _owned.push_back({&typeid(T), std::move(owned)});
         return ref;
     }
 
     // Objects kept by the owner (its clock, time, schedulers), found by type; null when none.
     template <typename T> void Provide(T* object) {
-        for (auto& p : _provided) {
-            if (p.type == std::type_index(typeid(T))) {
-                p.ptr = object;
-                return;
-            }
+        if (Provided* p = Lookup(_provided, typeid(T))) {
+            p->ptr = object;
+            return;
         }
-        _provided.push_back({std::type_index(typeid(T)), object});
+        _provided.push_back({&typeid(T), object});
     }
     template <typename T> T* Find() const {
-        for (const auto& p : _provided) {
-            if (p.type == std::type_index(typeid(T))) {
-                return static_cast<T*>(p.ptr);
-            }
-        }
-        return nullptr;
+        const Provided* p = Lookup(_provided, typeid(T));
+        return p ? static_cast<T*>(p->ptr) : nullptr;
     }
 
     // Destroys the instances made by Get, newest first.
@@ -70,13 +62,30 @@ class AppServices {
         bool removed = false;
     };
     struct Owned {
-        std::type_index type;
+        const std::type_info* type;
         std::shared_ptr<void> ptr;
     };
     struct Provided {
-        std::type_index type;
+        const std::type_info* type;
         void* ptr;
     };
+    // The entry of a type. A type has one type_info in a program, so its address finds it
+    // without comparing names (which costs a string compare a miss for most types); the
+    // comparison by value stays for a copy from another module.
+    template <typename Entries>
+    static auto Lookup(Entries& entries, const std::type_info& type) -> decltype(entries.data()) {
+        for (auto& e : entries) {
+            if (e.type == &type) {
+                return &e;
+            }
+        }
+        for (auto& e : entries) {
+            if (*e.type == type) {
+                return &e;
+            }
+        }
+        return nullptr;
+    }
     void DropRemovedHooks();
 
     // Owned one by one, so a running hook stays put when another one is added.
