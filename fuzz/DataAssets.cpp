@@ -2,6 +2,7 @@
 // configuration). The first byte picks the reader, the rest is the asset's text. Any input
 // either reads or is refused with an exception; what reads holds values in range.
 #include "engine/core/Log.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "game/framework/audio/AudioContainer.h"
 #include "game/framework/installer/GameInstallerConfig.h"
 #include "game/framework/pool/PoolContainer.h"
@@ -12,19 +13,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <string_view>
 
 namespace {
-
-template <typename T> bool Read(const nlohmann::json& json, T& out) {
-    try {
-        json.get_to(out);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 void Check(bool holds) {
     if (!holds) {
@@ -48,12 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 4) {
     case 0: {
         GameInstallerConfig config;
-        Read(json, config);
+        fuzz_support::TryRead(json, config);
         break;
     }
     case 1: {
         AudioContainer container;
-        if (Read(json, container)) {
+        if (fuzz_support::TryRead(json, container)) {
             for (const AudioData& entry : container.AudioDataList) {
                 Check(std::isfinite(entry.Pitch));
             }
@@ -62,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 2: {
         PoolContainer container;
-        if (Read(json, container)) {
+        if (fuzz_support::TryRead(json, container)) {
             for (const PoolData& pool : container.PoolData) {
                 auto tag = static_cast<int>(pool.Tag);
                 Check(tag >= 0 && tag <= 2);
@@ -72,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     default: {
         LocalConfigData config;
-        Read(json, config);
+        fuzz_support::TryRead(json, config);
         break;
     }
     }

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "game/gameplay/flow/InGameController.h"
 
 #include <cstddef>
@@ -24,17 +25,7 @@ namespace {
 // A copy of the shipped assets whose level maps each input replaces.
 const std::filesystem::path& Root() {
     static const std::filesystem::path root = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "stackserve-fuzz-levels-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        static std::string made = pattern;
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(made, ec);
-        });
-        std::filesystem::path dir = std::filesystem::path(pattern) / "Resources";
+        std::filesystem::path dir = fuzz_support::TempDirectory("levels") / "Resources";
         std::filesystem::copy(engine::Resources::Root(), dir, std::filesystem::copy_options::recursive);
         return dir;
     }();

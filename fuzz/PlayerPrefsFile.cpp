@@ -3,6 +3,7 @@
 // as damaged, and a store that read them can be asked for any key.
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "fuzz/support/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,21 +14,8 @@
 
 namespace {
 
-std::filesystem::path Directory() {
-    static const std::filesystem::path dir = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "stackserve-fuzz-prefs-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        static std::string made = pattern;
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(made, ec);
-        });
-        return std::filesystem::path(pattern);
-    }();
-    return dir;
+const std::filesystem::path& Directory() {
+    return fuzz_support::TempDirectory("prefs");
 }
 
 } // namespace
