@@ -204,7 +204,6 @@ void SdlMeshPainter::DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_
 void SdlMeshPainter::Skip() {
     _vertices.clear();
     _order.clear();
-    Partition(0, 0);
 }
 
 void SdlMeshPainter::Partition(int width, int height) {
