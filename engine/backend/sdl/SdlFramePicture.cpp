@@ -34,7 +34,6 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
     // that is a small part of the screen.
     if (!holds && same && _triangles > 0 && _graphics == 0 && meshes.Count() > 0 && still >= kMinTriangles &&
         Mend(renderer, meshes, background)) {
-        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
         meshes.DrawMoving(renderer);
         return 0;
@@ -44,7 +43,6 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
         const bool worth = still >= kMinTriangles || graphics >= kMinGraphics;
         if (worth && Make(renderer, meshes, canvas, width, height, background, still, graphics)) {
             holds = true;
-            SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
             SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
             meshes.DrawMoving(renderer);
             return _graphics;
@@ -58,7 +56,6 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
             return 0;
         }
     }
-    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
     if (_triangles > 0) {
         meshes.DrawOverKept(renderer);
@@ -80,6 +77,8 @@ bool SdlFramePicture::Make(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCa
         if (!_texture) {
             return false;
         }
+        // The picture replaces what is under it when copied.
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
         _width = width;
         _height = height;
     }
