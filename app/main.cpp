@@ -46,7 +46,7 @@ bool LoadScript(Run& run) {
     engine::FileRead read = engine::ReadRegularFile(file);
     if (!read.ok()) {
         std::fprintf(stderr, "stackserve: cannot read the script %s: %s\n", file.c_str(),
-                     read.Reason(engine::MaxInputFileBytes).c_str());
+                     read.Reason().c_str());
         return false;
     }
     content::script::ParsedScript parsed = content::script::ParseScript(read.text);

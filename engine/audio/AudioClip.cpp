@@ -48,7 +48,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         return Fail(path, "the file is larger than " + std::to_string(MaxWavBytes) + " bytes");
     }
     if (!read.ok()) {
-        return Fail(path, "the file cannot be read (" + read.Reason(MaxWavBytes) + ")");
+        return Fail(path, "the file cannot be read (" + read.Reason() + ")");
     }
     std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(read.text.data()),
                                         read.text.size());

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-std::string FileRead::Reason(std::size_t maxBytes) const {
+std::string FileRead::Reason() const {
     switch (status) {
     case Status::Ok:
         return "it was read";
@@ -26,6 +26,7 @@ std::string FileRead::Reason(std::size_t maxBytes) const {
 
 FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
     FileRead out;
+    out.maxBytes = maxBytes;
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         out.error = errno;

@@ -18,10 +18,12 @@ struct FileRead {
     std::string text;
     // errno of a Missing or Failed read.
     int error = 0;
+    // The size limit the file was read under.
+    std::size_t maxBytes = 0;
 
     bool ok() const { return status == Status::Ok; }
     // Why the file was not read, for a message ("it is not a regular file").
-    std::string Reason(std::size_t maxBytes) const;
+    std::string Reason() const;
 };
 
 FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes = MaxInputFileBytes);

@@ -216,7 +216,7 @@ void EnsureLoaded() {
     // is not a regular one, or too large, is not ours to replace.
     if (!read.ok()) {
         if (!s.blocked) {
-            Block("PlayerPrefs: cannot read " + file.string() + ": " + read.Reason(MaxInputFileBytes) +
+            Block("PlayerPrefs: cannot read " + file.string() + ": " + read.Reason() +
                   "; it is left as it is, the store starts empty and nothing will be saved over it in this "
                   "run");
         }

@@ -171,7 +171,7 @@ void Resources::ReportLoadFailure(const std::string& message) {
 bool Resources::ReadJson(const std::filesystem::path& file, nlohmann::json& out) {
     FileRead read = ReadRegularFile(file);
     if (!read.ok()) {
-        ReportLoadFailure("Resources: cannot load " + file.string() + ": " + read.Reason(MaxInputFileBytes));
+        ReportLoadFailure("Resources: cannot load " + file.string() + ": " + read.Reason());
         return false;
     }
     if (read.text.empty()) {
