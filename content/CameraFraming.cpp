@@ -111,9 +111,13 @@ Framing FrameMainScene(engine::Vector2 screen) {
 }
 
 void CameraFraming::Apply() {
+    // Runs every frame: the camera is looked up only when the screen changed.
     const engine::Vector2 screen = engine::Screen::size();
+    if (screen == _framedFor) {
+        return;
+    }
     engine::Camera* camera = GetComponent<engine::Camera>();
-    if (!camera || screen == _framedFor) {
+    if (!camera) {
         return;
     }
     _framedFor = screen;
