@@ -7,9 +7,9 @@ namespace engine {
 Application* Application::s_current = nullptr;
 
 namespace {
-// Applications alive now, oldest first: when one goes, the newest that is left becomes
-// current, so nothing ever points at an Application that is gone (tests make many, and
-// not always in nested order).
+// Applications alive now, oldest first: when the current one goes, the newest that is left
+// becomes current, so nothing ever points at an Application that is gone (tests make many,
+// and not always in nested order).
 std::vector<Application*>& Live() {
     static std::vector<Application*> live;
     return live;
@@ -34,7 +34,10 @@ Application::~Application() {
     _routines.Clear();
     _tasks.Clear();
     std::erase(Live(), this);
-    RestoreCurrent();
+    // Another Application made current by its own Tick stays current.
+    if (s_current == this) {
+        RestoreCurrent();
+    }
 }
 
 void Application::RestoreCurrent() {
