@@ -7,13 +7,12 @@
 //   Restart: the restart of the level played (the board cleared to the pools and built again).
 //   TapCheck: a press on an empty cell, which runs the outline check of the whole board.
 //   IdleFrame: a frame of the settled level where nothing moves.
+#include "bench/support/ScratchPrefs.h"
 #include "content/MainScene.h"
 #include "content/Templates.h"
 #include "engine/app/Application.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Log.h"
 #include "engine/math/Random.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -31,8 +30,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -49,11 +46,7 @@ class BoardGame {
   public:
     static constexpr float Frame = 1.0f / 60.0f;
 
-    BoardGame(int rows, int cols) : _savedPrefs(engine::PlayerPrefs::Directory()) {
-        engine::Log::SetConsoleEnabled(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "stackserve-bench-boards-XXXXXX");
-        _prefs = mkdtemp(pattern.data());
-        engine::PlayerPrefs::SetDirectory(_prefs);
+    BoardGame(int rows, int cols) : _prefs("boards") {
         _app.SetBackend(&_backend);
         content::RegisterTemplates();
         engine::Resources::Load<GridMapContainer>("GridMapContainer")->AddLevelData(MakeMap(rows, cols));
@@ -75,11 +68,6 @@ class BoardGame {
     }
     BoardGame(const BoardGame&) = delete;
     BoardGame& operator=(const BoardGame&) = delete;
-    ~BoardGame() {
-        engine::PlayerPrefs::SetDirectory(_savedPrefs);
-        std::filesystem::remove_all(_prefs);
-        engine::Log::SetConsoleEnabled(true);
-    }
 
     void Tick() {
         _clock.Advance(Frame * 1000.0);
@@ -133,8 +121,7 @@ class BoardGame {
         return map;
     }
 
-    std::filesystem::path _savedPrefs;
-    std::filesystem::path _prefs;
+    ScratchPrefs _prefs;
     engine::ManualClock _clock;
     engine::HeadlessBackend _backend{_clock};
     engine::Application _app{&_clock};

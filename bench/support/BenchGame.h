@@ -2,16 +2,13 @@
 // A headless game for the benchmarks: a manual clock stepped 1/60 s a frame, the shipped
 // templates, stored preferences in a scratch folder of its own, and an installer with the
 // given managers, stepped until they have started. The console log is off while it lives.
+#include "bench/support/ScratchPrefs.h"
 #include "content/Templates.h"
 #include "engine/app/Application.h"
-#include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "game/framework/installer/GameInstaller.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,13 +16,7 @@ class BenchGame {
   public:
     static constexpr float Frame = 1.0f / 60.0f;
 
-    BenchGame(const std::string& name, std::vector<ManagerEnums> managers)
-        : _savedPrefs(engine::PlayerPrefs::Directory()) {
-        engine::Log::SetConsoleEnabled(false);
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / ("stackserve-bench-" + name + "-XXXXXX"));
-        _prefs = mkdtemp(pattern.data());
-        engine::PlayerPrefs::SetDirectory(_prefs);
+    BenchGame(const std::string& name, std::vector<ManagerEnums> managers) : _prefs(name) {
         content::RegisterTemplates();
         GameInstallerConfig config;
         config.Managers = std::move(managers);
@@ -36,11 +27,6 @@ class BenchGame {
     }
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;
-    ~BenchGame() {
-        engine::PlayerPrefs::SetDirectory(_savedPrefs);
-        std::filesystem::remove_all(_prefs);
-        engine::Log::SetConsoleEnabled(true);
-    }
 
     void Tick() {
         _clock.Advance(Frame * 1000.0);
@@ -49,8 +35,7 @@ class BenchGame {
     engine::Application& app() { return _app; }
 
   private:
-    std::filesystem::path _savedPrefs;
-    std::filesystem::path _prefs;
+    ScratchPrefs _prefs;
     engine::ManualClock _clock;
     engine::Application _app{&_clock};
 };

@@ -5,13 +5,12 @@
 // (buttons by their label, board cells where the main camera sees them, the coin counter).
 // Every frame's wall-clock time is kept, and with a drawing backend the time of its drawing,
 // each with the screen it showed.
+#include "bench/support/ScratchPrefs.h"
 #include "content/MainScene.h"
 #include "content/script/BoardCells.h"
 #include "engine/app/Application.h"
 #include "engine/app/Backend.h"
-#include "engine/core/Log.h"
 #include "engine/input/Touch.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -42,7 +41,6 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -51,6 +49,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class PlayedGame {
   public:
@@ -66,17 +65,7 @@ class PlayedGame {
 
     // A fresh data directory under parent (the system's temporary folder when empty).
     explicit PlayedGame(const std::string& name, std::filesystem::path parent = {})
-        : _savedPrefs(engine::PlayerPrefs::Directory()) {
-        engine::Log::SetConsoleEnabled(false);
-        if (parent.empty()) {
-            parent = std::filesystem::temp_directory_path();
-        }
-        std::string pattern = parent / ("stackserve-bench-" + name + "-XXXXXX");
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot make a data directory under " + parent.string());
-        }
-        _prefs = pattern;
-        engine::PlayerPrefs::SetDirectory(_prefs);
+        : _prefs(name, std::move(parent)) {
         std::ifstream file(std::string(STACKSERVE_ASSET_DIR) + "/../tests/data/winning_taps.json");
         if (!file) {
             throw std::runtime_error("tests/data/winning_taps.json cannot be read");
@@ -85,12 +74,8 @@ class PlayedGame {
     }
     PlayedGame(const PlayedGame&) = delete;
     PlayedGame& operator=(const PlayedGame&) = delete;
-    ~PlayedGame() {
-        _app.reset();
-        engine::PlayerPrefs::SetDirectory(_savedPrefs);
-        std::filesystem::remove_all(_prefs);
-        engine::Log::SetConsoleEnabled(true);
-    }
+    // The application ends before the data directory goes.
+    ~PlayedGame() { _app.reset(); }
 
     engine::ManualClock& clock() { return _clock; }
     engine::Application& app() { return *_app; }
@@ -326,8 +311,7 @@ class PlayedGame {
                !MoneyMoving();
     }
 
-    std::filesystem::path _savedPrefs;
-    std::filesystem::path _prefs;
+    ScratchPrefs _prefs;
     engine::ManualClock _clock;
     std::unique_ptr<engine::Application> _app;
     nlohmann::json _taps;
