@@ -62,14 +62,6 @@ class EveryLevelEnds : public testing_support::MainGame {
     static std::size_t LightPulses() {
         return services::HapticFeedback::Count(services::HapticPulse::LightImpact);
     }
-    CaseManager& Queue() {
-        for (const auto& object : engine::Scene::Active()->objects()) {
-            if (auto* queue = object->GetComponent<CaseManager>()) {
-                return *queue;
-            }
-        }
-        throw std::logic_error("no customer queue in the scene");
-    }
     engine::Vector2 Centre(const engine::Component& c) {
         return c.gameObject().rectTransform()->WorldRect().center();
     }

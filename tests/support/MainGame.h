@@ -28,6 +28,7 @@
 #include "game/framework/uisystem/UIBase.h"
 #include "game/framework/uisystem/UIManager.h"
 #include "game/framework/uisystem/UITypes.h"
+#include "game/gameplay/customers/CaseManager.h"
 #include "game/gameplay/flow/InGameController.h"
 #include "game/gameplay/grid/GridHelper.h"
 #include "game/gameplay/level/LevelManager.h"
@@ -42,6 +43,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,15 @@ class MainGame : public HeadlessFixture {
             }
         }
         throw std::logic_error("no InGameController in the scene");
+    }
+    // The customer line of the scene.
+    CaseManager& Queue() {
+        for (const auto& object : engine::Scene::Active()->objects()) {
+            if (auto* queue = object->GetComponent<CaseManager>()) {
+                return *queue;
+            }
+        }
+        throw std::logic_error("no customer queue in the scene");
     }
 
     BasicNode* Node(int row, int column) {

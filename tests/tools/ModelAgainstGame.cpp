@@ -52,14 +52,6 @@ const char* Name(Outcome o) {
 
 class ModelAgainstGame : public testing_support::MainGame, public ::testing::WithParamInterface<int> {
   protected:
-    CaseManager& Queue() {
-        for (const auto& object : engine::Scene::Active()->objects()) {
-            if (auto* queue = object->GetComponent<CaseManager>()) {
-                return *queue;
-            }
-        }
-        throw std::logic_error("no customer queue in the scene");
-    }
     bool Ended() { return !ends.empty(); }
     // The game's own settled, and the front customer at the counter.
     bool SettledOrEnded() { return Ended() || (LevelActivity::Settled() && OrderTracker::IsBusReady()); }
