@@ -38,6 +38,7 @@ const Vector3 TrayBag{0.0f, 180.0f, 0.0f};
 
 void CaseController::Initialize(std::shared_ptr<const engine::Mesh> material, CustomerLine* caseManager) {
     _caseManager = caseManager;
+    _line = caseManager ? caseManager->LineGeneration() : 0;
     _served = false;
     if (!_meshRenderer) {
         return;
@@ -65,10 +66,6 @@ void CaseController::AddStackFromBanknote(BanknoteStack* banknoteStack) {
 
 void CaseController::AddStackFromAnotherStack(StackController* stackController) {
     FromAnotherStack(stackController).Forget();
-}
-
-void CaseController::JoinLine(int line) {
-    _line = line;
 }
 
 bool CaseController::IsServed() const {

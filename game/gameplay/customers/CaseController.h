@@ -49,8 +49,9 @@ class CaseController : public engine::Component {
     engine::Transform* bagPoint = nullptr;
     engine::SkinnedMeshRenderer* Bag = nullptr;
 
-    // Keeps the queue and shows the colour mesh on the body; without a mesh (a colour the
-    // colour container lacks) the body shows the template's own mesh.
+    // Keeps the queue, joins its current line (its arrivals report only while that line is
+    // the queue's current one) and shows the colour mesh on the body; without a mesh (a
+    // colour the colour container lacks) the body shows the template's own mesh.
     void Initialize(std::shared_ptr<const engine::Mesh> material, CustomerLine* caseManager);
 
     // The top stack of a board pile into the first money slot with room that is not
@@ -62,9 +63,6 @@ class CaseController : public engine::Component {
     // Lowers the active order's count; the slot at index 2 completes the order. Nothing once
     // this customer is served or is not the front customer.
     void ReduceOrderAndCheck(int emptySlotIndex);
-    // The line (CaseManager::LineGeneration) this customer stands in; its arrivals report
-    // only while that line is the queue's current one.
-    void JoinLine(int line);
     // Whether its order is complete or it no longer stands at the front.
     bool IsServed() const;
 
@@ -97,6 +95,7 @@ class CaseController : public engine::Component {
     std::shared_ptr<const engine::Mesh> _templateBody;
     // Raised each time the customer goes back to its pool, so a walk begun before stops.
     int _lease = 0;
+    // The line (CustomerLine::LineGeneration) this customer joined.
     int _line = 0;
     bool _served = false;
 };

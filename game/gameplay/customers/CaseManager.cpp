@@ -85,7 +85,6 @@ void CaseManager::CreateBuses(const std::vector<Order>& orders) {
         bus->transform().SetParent(&transform(), true);
         bus->transform().SetLocalPosition(Place(i + 1));
         bus->Initialize(ColorHelper::GetMaterial(orders[i].Color), this);
-        bus->JoinLine(_lineGeneration);
         _buses.push_back(bus);
     }
     if (!_buses.empty()) {
