@@ -137,15 +137,11 @@ BasicNode* InGameController::NodeAt(int row, int column) const {
 
 void InGameController::NextLevel() {
     Locator().LevelManager()->LevelComplete();
-    EndTutorialStep();
+    InGameTutorial::EndRunningSteps();
     LoadGame();
 }
 
 void InGameController::OnLevelEnd() {
-    EndTutorialStep();
-}
-
-void InGameController::EndTutorialStep() {
     InGameTutorial::EndRunningSteps();
 }
 

@@ -92,9 +92,8 @@ class InGameController : public engine::Component {
     engine::Task<void> DelayedCheck(int load);
     // Whether the active colour c can still be served: on top of a pile or in the deck.
     bool HasWayOut(StackColor c) const;
-    void OnLevelEnd();
     // Completes the running tutorial step as if its pile had been tapped.
-    void EndTutorialStep();
+    void OnLevelEnd();
     BasicNode* NodeAt(int row, int column) const;
     void RunOutlineSearch();
     // Whether start has a way out, after RunOutlineSearch; the way is left in _outlinePath.
