@@ -112,37 +112,28 @@ bool OutlineSearch::WayFrom(int row, int column, std::span<const int>& steps) {
     if (row == _targetRow) {
         return true;
     }
-    // The start needs no emptiness: its first step goes to the nearest empty neighbour.
-    int want = -1;
+    // The start needs no emptiness nor a node: its first step goes to the first of its empty
+    // neighbours nearest the target row; from there each cell's next is NextAt.
+    int best = -1;
+    int next = -1;
     for (const auto& [dr, dc] : Sides) {
         const int p = PositionOf(row + dr, column + dc);
-        if (p >= 0) {
-            const int d = _distance[static_cast<size_t>(p)];
-            if (d >= 0 && (want < 0 || d < want)) {
-                want = d;
-            }
+        const int d = p < 0 ? -1 : _distance[static_cast<size_t>(p)];
+        if (d >= 0 && (best < 0 || d < best)) {
+            best = d;
+            next = _index[static_cast<size_t>(p)];
         }
     }
-    if (want < 0) {
+    if (next < 0) {
         return false;
     }
-    while (true) {
-        for (const auto& [dr, dc] : Sides) {
-            const int p = PositionOf(row + dr, column + dc);
-            if (p >= 0 && _distance[static_cast<size_t>(p)] == want) {
-                const int next = _index[static_cast<size_t>(p)];
-                _way.push_back(next);
-                row = _cells[static_cast<size_t>(next)].row;
-                column = _cells[static_cast<size_t>(next)].column;
-                break;
-            }
-        }
-        if (want == 0) {
-            steps = _way;
-            return true;
-        }
-        --want;
+    for (int d = best; d > 0; --d) {
+        _way.push_back(next);
+        next = NextAt(_positions[static_cast<size_t>(next)]);
     }
+    _way.push_back(next);
+    steps = _way;
+    return true;
 }
 
 void OutlineSearch::Link() {
