@@ -271,13 +271,7 @@ IAPProductManagementProvider::ProcessPurchase(const services::PurchaseEventArgs&
     SaveGroup group(Data());
     _deliveryTransactionId = transaction;
     if (inFlight) {
-        Action complete = std::move(_onPurchaseComplete);
-        _onPurchaseComplete = nullptr;
-        _onPurchaseFail = nullptr;
-        _purchaseInFlight.reset();
-        if (complete) {
-            complete();
-        }
+        EndInFlight(true);
     } else {
         // Paid while no purchase of this run waited for it (the game was closed, killed, or
         // gave up waiting): given without the purchase limits, since it is paid.
@@ -303,19 +297,24 @@ void IAPProductManagementProvider::OnPurchaseFailed(services::Product* product,
     FailInFlight(product, description.message);
 }
 
+// The purchase in flight is over: both callbacks are dropped before the one for how it ended runs.
+void IAPProductManagementProvider::EndInFlight(bool succeeded) {
+    Action done = std::move(succeeded ? _onPurchaseComplete : _onPurchaseFail);
+    _onPurchaseComplete = nullptr;
+    _onPurchaseFail = nullptr;
+    _purchaseInFlight.reset();
+    if (done) {
+        done();
+    }
+}
+
 void IAPProductManagementProvider::FailInFlight(services::Product* product, const std::string& why) {
     std::string id = product ? product->definition.id : std::string();
     engine::Log::Info("Failed to purchase " + id + " because " + why);
     if (!_purchaseInFlight || (product && *_purchaseInFlight != id)) {
         return;
     }
-    Action fail = std::move(_onPurchaseFail);
-    _onPurchaseComplete = nullptr;
-    _onPurchaseFail = nullptr;
-    _purchaseInFlight.reset();
-    if (fail) {
-        fail();
-    }
+    EndInFlight(false);
 }
 
 engine::Task<void> IAPProductManagementProvider::FailIfUnanswered(std::weak_ptr<int> alive,
@@ -326,11 +325,5 @@ engine::Task<void> IAPProductManagementProvider::FailIfUnanswered(std::weak_ptr<
     }
     engine::Log::Info("No answer from the store for the purchase of " + *_purchaseInFlight + " within " +
                       std::to_string(PurchaseAnswerTimeoutMs / 1000) + " s");
-    Action fail = std::move(_onPurchaseFail);
-    _onPurchaseComplete = nullptr;
-    _onPurchaseFail = nullptr;
-    _purchaseInFlight.reset();
-    if (fail) {
-        fail();
-    }
+    EndInFlight(false);
 }

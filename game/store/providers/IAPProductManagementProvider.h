@@ -75,6 +75,7 @@ class IAPProductManagementProvider final : public ProductProviderBase, public se
     engine::Task<void> InitializeAsync(Action onReady);
     void RefreshPrices();
     void FailInFlight(services::Product* product, const std::string& why);
+    void EndInFlight(bool succeeded);
     ListOfProductBlock* CatalogueProductForStoreId(const std::string& storeId);
     engine::Task<void> FailIfUnanswered(std::weak_ptr<int> alive, std::uint64_t purchase);
 
