@@ -31,6 +31,14 @@ nlohmann::json Product(const std::string& id, int count, float window, float pri
             {"listOfProductBlocks", contents}};
 }
 
+// One step of a purchase-window table: at this time the check gives this, then buy or not.
+struct WindowRow {
+    const char* at;
+    bool buy;
+    PurchaseCheckResult result;
+    TimeSpan remaining;
+};
+
 class PurchaseRulesTest : public testing_support::StoreFixture {
   protected:
     void SetUp() override {
@@ -107,13 +115,7 @@ TEST_F(PurchaseRulesTest, LifetimeLimitsAndAvailability) {
 }
 
 TEST_F(PurchaseRulesTest, SlidingWindowUnlocksWhenTheEarliestOfTheLastPurchasesAges) {
-    struct Row {
-        const char* at;
-        bool buy;
-        PurchaseCheckResult result;
-        TimeSpan remaining;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<WindowRow> rows = {
         {"2024-05-01T10:00:00", true, PurchaseCheckResult::Success, 0s},
         {"2024-05-01T10:20:00", true, PurchaseCheckResult::Success, 0s},
         {"2024-05-01T10:40:00", true, PurchaseCheckResult::Success, 0s},
@@ -125,7 +127,7 @@ TEST_F(PurchaseRulesTest, SlidingWindowUnlocksWhenTheEarliestOfTheLastPurchasesA
         {"2024-05-01T11:19:59", false, PurchaseCheckResult::TimeLimit, 1s},
         {"2024-05-01T11:20:00", false, PurchaseCheckResult::Success, 0s},
     };
-    for (const Row& row : rows) {
+    for (const WindowRow& row : rows) {
         SCOPED_TRACE(row.at);
         SetLocal(row.at);
         EXPECT_EQ(Products().CanPurchase("window"), (PurchaseCheck{row.result, row.remaining}));
@@ -153,13 +155,7 @@ TEST_F(PurchaseRulesTest, WindowsCountOnTheLocalClockAcrossDaylightSavingChanges
     ListOfProductBlock& daily = *Products().GetProductBlock("window", type);
     daily.availableCount = 1;
     daily.availableTime = 86400;
-    struct Row {
-        const char* at;
-        bool buy;
-        PurchaseCheckResult result;
-        TimeSpan remaining;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<WindowRow> rows = {
         {"2024-03-30T12:00:00+01:00", true, PurchaseCheckResult::Success, 0s},
         {"2024-03-31T11:59:59+02:00", false, PurchaseCheckResult::TimeLimit, 1s},
         {"2024-03-31T12:00:00+02:00", true, PurchaseCheckResult::Success, 0s},
@@ -167,7 +163,7 @@ TEST_F(PurchaseRulesTest, WindowsCountOnTheLocalClockAcrossDaylightSavingChanges
         {"2024-10-27T11:00:00+01:00", false, PurchaseCheckResult::TimeLimit, 1h},
         {"2024-10-27T12:00:00+01:00", false, PurchaseCheckResult::Success, 0s},
     };
-    for (const Row& row : rows) {
+    for (const WindowRow& row : rows) {
         SCOPED_TRACE(row.at);
         date.Set(*ParseIso8601(row.at));
         EXPECT_EQ(Products().CanPurchase("window"), (PurchaseCheck{row.result, row.remaining}));
