@@ -99,6 +99,19 @@ TEST(Catalogue, CurrencyNamesAndTheEditorChoiceList) {
                        {"None", ProductBlockSubType::None}}));
 }
 
+// Reads a catalogue holding only `product` and expects it refused with `part` in the error.
+void ExpectRefused(const char* product, const char* part) {
+    SCOPED_TRACE(product);
+    const auto json = nlohmann::json::parse(
+        std::string(R"({"ProductCollections": [{"ListOfProductBlocks": [)") + product + "]}]}");
+    try {
+        json.get<ProductCollection>();
+        ADD_FAILURE() << "read without an error";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+    }
+}
+
 // A number too large for its member is refused with the member named, never cast (which is
 // undefined behaviour, and what a fuzzer found).
 TEST(Catalogue, NumbersOutOfRangeAreRefusedWithTheirMember) {
@@ -110,15 +123,7 @@ TEST(Catalogue, NumbersOutOfRangeAreRefusedWithTheirMember) {
                            Row{R"({"id": "a", "priceBlock": {"Amount": 1e300}})", "Amount"},
                            Row{R"({"id": "a", "priceType": 1e20})", "priceType"},
                            Row{R"({"id": "a", "productType": -1e40})", "productType"}}) {
-        SCOPED_TRACE(row.product);
-        const auto json = nlohmann::json::parse(
-            std::string(R"({"ProductCollections": [{"ListOfProductBlocks": [)") + row.product + "]}]}");
-        try {
-            json.get<ProductCollection>();
-            ADD_FAILURE() << "read without an error";
-        } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(row.member), std::string::npos) << e.what();
-        }
+        ExpectRefused(row.product, row.member);
     }
 }
 
@@ -137,15 +142,7 @@ TEST(Catalogue, NegativeAmountsAndPricesAndEndlessWindowsAreRefused) {
               "availableTime: 930000000000.0 is more than 3155760000"},
           Row{R"({"id": "a", "availableTime": 1e30})",
               "availableTime: 1e+30 is more than 3155760000 seconds"}}) {
-        SCOPED_TRACE(row.product);
-        const auto json = nlohmann::json::parse(
-            std::string(R"({"ProductCollections": [{"ListOfProductBlocks": [)") + row.product + "]}]}");
-        try {
-            json.get<ProductCollection>();
-            ADD_FAILURE() << "read without an error";
-        } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
-        }
+        ExpectRefused(row.product, row.message);
     }
     // The edges are read: nothing given away, no window, and a window of 100 years.
     const auto json = nlohmann::json::parse(
