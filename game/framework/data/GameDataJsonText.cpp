@@ -63,38 +63,39 @@ void AppendEnumKey(std::string& out, bool& first, E value, const std::array<std:
     }
 }
 
-void AppendText(std::string& out, const SettingFloatMap& map) {
+// Writes `map` as an object; `entry(first, key, value)` appends each key and value.
+template <typename Map, typename Entry> void AppendObject(std::string& out, const Map& map, Entry entry) {
     out += '{';
     bool first = true;
     for (const auto& [key, value] : map) {
-        AppendEnumKey(out, first, key, SettingTypeNames);
-        out += JsonHelper::FloatText(value);
+        entry(first, key, value);
     }
     out += '}';
+}
+
+void AppendText(std::string& out, const SettingFloatMap& map) {
+    AppendObject(out, map, [&out](bool& first, auto key, float value) {
+        AppendEnumKey(out, first, key, SettingTypeNames);
+        out += JsonHelper::FloatText(value);
+    });
 }
 
 void AppendText(std::string& out, const SettingStringMap& map) {
-    out += '{';
-    bool first = true;
-    for (const auto& [key, value] : map) {
+    AppendObject(out, map, [&out](bool& first, auto key, const std::string& value) {
         AppendEnumKey(out, first, key, SettingTypeNames);
         AppendString(out, value);
-    }
-    out += '}';
+    });
 }
 
 template <typename V> void AppendPlain(std::string& out, const nlohmann::ordered_map<std::string, V>& map) {
-    out += '{';
-    bool first = true;
-    for (const auto& [key, value] : map) {
+    AppendObject(out, map, [&out](bool& first, const std::string& key, const V& value) {
         AppendKey(out, first, key);
         if constexpr (std::is_same_v<V, std::string>) {
             AppendString(out, value);
         } else {
             AppendInteger(out, value);
         }
-    }
-    out += '}';
+    });
 }
 
 void AppendText(std::string& out, const std::optional<std::string>& text) {
@@ -129,17 +130,14 @@ void AppendText(std::string& out, const ProfileSummaryData& p) {
 }
 
 void AppendText(std::string& out, const ExchangeDataMap& map) {
-    out += '{';
-    bool first = true;
-    for (const auto& [key, tuple] : map) {
+    AppendObject(out, map, [&out](bool& first, const std::string& key, const auto& tuple) {
         AppendKey(out, first, key);
         out += "{\"Type\":";
         AppendString(out, tuple.StoredTypeName());
         out += ",\"value\":";
         AppendString(out, tuple.value);
         out += '}';
-    }
-    out += '}';
+    });
 }
 
 void AppendText(std::string& out, const StoreTransactionHistoryList& history) {
@@ -174,13 +172,10 @@ void AppendText(std::string& out, const StoreTransactionHistoryList& history) {
 }
 
 void AppendText(std::string& out, const TutorialDataMap& map) {
-    out += '{';
-    bool first = true;
-    for (const auto& [key, value] : map) {
+    AppendObject(out, map, [&out](bool& first, auto key, auto value) {
         AppendEnumKey(out, first, key, TutorialTypeNames);
         AppendInteger(out, static_cast<std::int32_t>(value));
-    }
-    out += '}';
+    });
 }
 
 } // namespace
