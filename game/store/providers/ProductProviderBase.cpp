@@ -135,7 +135,7 @@ PurchaseCheck ProductProviderBase::CheckPurchase(const std::string& productId, b
     return {PurchaseCheckResult::TimeLimit, remaining};
 }
 
-const std::vector<StoreTransaction>* ProductProviderBase::FindRecords(const std::string& key) {
+std::vector<StoreTransaction>* ProductProviderBase::FindRecords(const std::string& key) {
     for (auto& entry : History()) {
         if (auto it = entry.find(key); it != entry.end()) {
             return &it->second;
@@ -169,12 +169,10 @@ Action ProductProviderBase::OncePerPurchase(const ListOfProductBlock& product, A
 void ProductProviderBase::RecordPurchase(const std::string& recordKey, const std::string& transactionId) {
     StoreTransactionHistoryList& history = History();
     StoreTransaction transaction{1, DateTimeNow(), transactionId};
-    auto entry = std::find_if(history.begin(), history.end(),
-                              [&](const auto& map) { return map.find(recordKey) != map.end(); });
-    if (entry == history.end()) {
-        history.push_back({{recordKey, {transaction}}});
+    if (std::vector<StoreTransaction>* records = FindRecords(recordKey)) {
+        records->push_back(transaction);
     } else {
-        entry->at(recordKey).push_back(transaction);
+        history.push_back({{recordKey, {transaction}}});
     }
     Data().SetData(GameDataType::StoreTransactionHistory, history);
     Data().SaveData();

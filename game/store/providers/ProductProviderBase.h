@@ -44,7 +44,7 @@ class ProductProviderBase : public IProductManagementProvider {
     // saves the document (inside a save group: with the group's save).
     void RecordPurchase(const std::string& recordKey, const std::string& transactionId = {});
     // The records under the key, or null when the history has no entry for it.
-    const std::vector<StoreTransaction>* FindRecords(const std::string& key);
+    std::vector<StoreTransaction>* FindRecords(const std::string& key);
     // Whether a record holds this store transaction id.
     bool TransactionGiven(const std::string& transactionId);
     // The giver's completion for a product's contents: the givers call it once per item (once
