@@ -283,7 +283,7 @@ TEST_F(SdlRendering, ACachedPictureLooksAsItsImagesAndFollowsTheirChanges) {
         return n;
     };
     // The shapes cover some 60 000 pixels; only their edges may come out a pixel apart.
-    for (float turn : {0.0f, 33.0f}) {
+    for (float turn : {0.0f, 33.0f, 160.0f}) {
         SCOPED_TRACE(turn);
         direct.root->transform().SetLocalEulerAngles({0, 0, turn});
         cached.root->transform().SetLocalEulerAngles({0, 0, turn});

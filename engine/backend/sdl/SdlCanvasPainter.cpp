@@ -262,14 +262,139 @@ struct SdlCanvasPainter::Picture {
     // The look it was drawn for.
     std::vector<uint32_t> words;
     uint64_t lastUsed = 0;
+    // With the software renderer: its pixels as indices into its colours, and the picture
+    // turned into a texture that stays from frame to frame (the renderer's own rotated copy
+    // makes a new one each time).
+    std::vector<uint8_t> indices;
+    std::vector<uint32_t> palette;
+    SDL_Texture* turned = nullptr;
+    int turnedSize = 0;
+    // How far from the object's origin its farthest pixel lies.
+    float reach = 0;
     ~Picture() {
         if (texture) {
             SDL_DestroyTexture(texture);
         }
+        if (turned) {
+            SDL_DestroyTexture(turned);
+        }
     }
 };
 
-SdlCanvasPainter::SdlCanvasPainter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+SdlCanvasPainter::SdlCanvasPainter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool SdlCanvasPainter::DrawTurned(Picture& picture, Vector2 origin, float c, float s) {
+    const int w = picture.width, h = picture.height;
+    if (picture.palette.empty() ||
+        picture.indices.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) {
+        return false;
+    }
+    // Nothing of the picture lies farther than its reach from the object's origin: only
+    // the screen pixels within that circle are looked at.
+    const float reach = picture.reach;
+    const int bx0 = std::max(0, static_cast<int>(std::floor(origin.x - reach)));
+    const int bx1 = std::min(_width, static_cast<int>(std::ceil(origin.x + reach)));
+    const float top = _height - origin.y;
+    const int by0 = std::max(0, static_cast<int>(std::floor(top - reach)));
+    const int by1 = std::min(static_cast<int>(_height), static_cast<int>(std::ceil(top + reach)));
+    if (bx1 <= bx0 || by1 <= by0) {
+        return true;
+    }
+    const int bw = bx1 - bx0, bh = by1 - by0;
+    const int size = std::max(bw, bh);
+    if (!picture.turned || picture.turnedSize < size) {
+        if (picture.turned) {
+            SDL_DestroyTexture(picture.turned);
+        }
+        picture.turned =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size, size);
+        picture.turnedSize = picture.turned ? size : 0;
+        if (!picture.turned) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(picture.turned, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect area{0, 0, bw, bh};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(picture.turned, &area, &out, &pitch) != 0) {
+        return false;
+    }
+    // Each screen pixel takes the picture's pixel under its centre (nearest, as the
+    // renderer's rotated copy does), stepped along the row in 16.16 fixed point. The
+    // picture's point (u, v) is from its top-left corner, v down.
+    const float ox = picture.origin.x, oy = static_cast<float>(h) - picture.origin.y;
+    constexpr float one = 65536.0f;
+    const auto du = static_cast<int32_t>(std::lround(c * one)),
+               dv = static_cast<int32_t>(std::lround(s * one));
+    const uint8_t* in = picture.indices.data();
+    const uint32_t* colours = picture.palette.data();
+    // Rows go to the screen in bands, each as wide as the circle there.
+    constexpr int kBand = 32;
+    int bandFrom = bw, bandTo = 0;
+    for (int y = 0; y < bh; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * pitch);
+        const float dy = (_height - static_cast<float>(by0 + y) - 0.5f) - origin.y;
+        const float half = reach * reach - dy * dy;
+        int from = bw, to = 0;
+        if (half > 0.0f) {
+            const float chord = std::sqrt(half);
+            from = std::max(0, static_cast<int>(std::floor(origin.x - chord)) - 1 - bx0);
+            to = std::min(bw, static_cast<int>(std::ceil(origin.x + chord)) + 1 - bx0);
+        }
+        if (from < to) {
+            const float dx = static_cast<float>(bx0 + from) + 0.5f - origin.x;
+            auto u = static_cast<int32_t>(std::lround((ox + c * dx + s * dy) * one));
+            auto v = static_cast<int32_t>(std::lround((oy - (c * dy - s * dx)) * one));
+            for (int x = from; x < to; ++x, u += du, v += dv) {
+                const auto tx = static_cast<uint32_t>(u >> 16), ty = static_cast<uint32_t>(v >> 16);
+                row[x] = tx < static_cast<uint32_t>(w) && ty < static_cast<uint32_t>(h)
+                             ? colours[in[static_cast<size_t>(ty) * static_cast<size_t>(w) + tx]]
+                             : 0u;
+            }
+            bandFrom = std::min(bandFrom, from);
+            bandTo = std::max(bandTo, to);
+        }
+        if (y % kBand == kBand - 1 || y == bh - 1) {
+            // Rows of the band outside the part it sends are never read.
+            const int first = y - y % kBand;
+            for (int r = first; r <= y && bandFrom < bandTo; ++r) {
+                auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) +
+                                                         static_cast<ptrdiff_t>(r) * pitch);
+                const float ry = (_height - static_cast<float>(by0 + r) - 0.5f) - origin.y;
+                const float rh = reach * reach - ry * ry;
+                int a = bw, b = 0;
+                if (rh > 0.0f) {
+                    const float chord = std::sqrt(rh);
+                    a = std::max(0, static_cast<int>(std::floor(origin.x - chord)) - 1 - bx0);
+                    b = std::min(bw, static_cast<int>(std::ceil(origin.x + chord)) + 1 - bx0);
+                }
+                if (a >= b) {
+                    std::fill(line + bandFrom, line + bandTo, 0u);
+                    continue;
+                }
+                std::fill(line + bandFrom, line + std::max(bandFrom, a), 0u);
+                std::fill(line + std::min(bandTo, b), line + bandTo, 0u);
+            }
+            _bands.push_back({bandFrom, first, bandTo - bandFrom, y + 1 - first});
+            bandFrom = bw;
+            bandTo = 0;
+        }
+    }
+    SDL_UnlockTexture(picture.turned);
+    for (const SDL_Rect& band : _bands) {
+        if (band.w > 0) {
+            const SDL_Rect dst{bx0 + band.x, by0 + band.y, band.w, band.h};
+            SDL_RenderCopy(_renderer, picture.turned, &band, &dst);
+        }
+    }
+    _bands.clear();
+    return true;
+}
 
 SdlCanvasPainter::~SdlCanvasPainter() = default;
 
@@ -396,6 +521,37 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
             oneByOne();
             return;
         }
+        if (_software) {
+            // Kept as indices into its few colours: small enough to stay in the cache while it
+            // is read along turned rows. A picture of more colours is turned by the renderer.
+            picture.indices.assign(pixels.size(), 0);
+            picture.palette.assign(1, 0u);
+            std::unordered_map<uint32_t, uint8_t> index{{0u, 0}};
+            float reach = 0.0f;
+            for (int y = 0; y < h && !picture.palette.empty(); ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const size_t at =
+                        static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+                    const uint32_t p = (pixels[at] >> 24) == 0 ? 0u : pixels[at];
+                    auto [it, added] = index.try_emplace(p, static_cast<uint8_t>(picture.palette.size()));
+                    if (added) {
+                        if (picture.palette.size() == 256) {
+                            picture.palette.clear();
+                            break;
+                        }
+                        picture.palette.push_back(p);
+                    }
+                    picture.indices[at] = it->second;
+                    if (p != 0) {
+                        const float dx = static_cast<float>(x) + 0.5f - picture.origin.x;
+                        const float dy = static_cast<float>(h - y) - 0.5f - picture.origin.y;
+                        reach = std::max(reach, dx * dx + dy * dy);
+                    }
+                }
+            }
+            // With a pixel's half diagonal to spare.
+            picture.reach = std::sqrt(reach) + 1.0f;
+        }
         SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         picture.words = _pictureWords;
     }
@@ -408,7 +564,7 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
                          3.14159265358979323846;
     if (angle == 0.0) {
         SDL_RenderCopyF(_renderer, picture.texture, nullptr, &dst);
-    } else {
+    } else if (!_software || !DrawTurned(picture, {o.x, o.y}, g(0, 0) / scale, g(1, 0) / scale)) {
         SDL_RenderCopyExF(_renderer, picture.texture, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
     }
 }
@@ -598,6 +754,7 @@ bool SdlCanvasPainter::Fills(const Graphic& g, int width, int height, SDL_Color&
 }
 
 bool SdlCanvasPainter::Prepare(Application& app, int width, int height) {
+    _width = width;
     _height = static_cast<float>(height);
     _graphics.clear();
     for (Canvas* canvas : UISystem::Of(app.services()).SortedCanvases()) {

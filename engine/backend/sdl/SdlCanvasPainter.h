@@ -59,6 +59,9 @@ class SdlCanvasPainter {
     struct Picture;
     // Draws the images [from, to) of a cached picture's object through its picture.
     void DrawPicture(const Transform& owner, size_t from, size_t to);
+    // Draws a picture turned by the angle of cosine c and sine s about its object's origin
+    // on the screen; false when it cannot.
+    bool DrawTurned(Picture& picture, Vector2 origin, float c, float s);
     void DrawImage(const Image& image, const Matrix4x4& m);
     // Appends what decides the look of a graphic to _words.
     void Describe(const Graphic& g);
@@ -81,12 +84,15 @@ class SdlCanvasPainter {
 
     SDL_Renderer* _renderer;
     SdlText _text;
+    int _width = 0;
     float _height = 0;
+    bool _software = false;
     std::vector<SDL_Vertex> _batch;
     std::vector<SDL_Vertex> _strip;
     std::vector<SDL_FPoint> _ringPoints;
     std::vector<SDL_FPoint> _holePoints;
     std::vector<SDL_FRect> _rects;
+    std::vector<SDL_Rect> _bands;
     bool _batchOpaque = false;
     std::vector<Vector2> _outer;
     std::vector<Vector2> _inner;
