@@ -1,5 +1,9 @@
 #include "SdlFixture.h"
 
+#include "engine/backend/sdl/SdlCanvasPainter.h"
+#include "engine/backend/sdl/SdlFramePicture.h"
+#include "engine/backend/sdl/SdlMeshPainter.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +14,8 @@
 #include "engine/ui/Text.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -323,6 +329,94 @@ TEST_F(SdlRendering, SeeThroughFullScreenRectangleLooksAsBlendedOverTheScene) {
         EXPECT_TRUE(kept.rgba == blended.rgba);
         EXPECT_NE(blended.At(0, 0), (Rgba8{49, 77, 121, 255})) << "the veil shows";
     }
+}
+
+// Graphics stay in the kept frame picture while the scene moves under and beside them (drawn
+// again only where it moves), leave it when they change and go back when they stand still
+// again: every frame must come out byte for byte as the frame drawn in full.
+TEST_F(SdlRendering, KeptGraphicsOverAMovingSceneLookAsDrawnInFull) {
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition({0, -3, 10});
+    floor->transform().SetLocalScale({30, 1, 30});
+    floor->AddComponent<MeshRenderer>(Mesh::Box(), Color::FromBytes(200, 190, 170));
+    MeshRenderer* runner = Box("Runner", {-4, 0, 2}, 1.2f, Color::red());
+    Sprite rounded("Rounded", SpriteShape::RoundedRectangle, Color::white());
+    rounded.SetCornerRadius(24);
+    rounded.SetOutlineWidth(3);
+    rounded.SetOutlineColor(Color(0.3f, 0.3f, 0.3f, 1));
+    Widget<Image>("Plate", {10, 860, 220, 80})->SetColor(Color(0.1f, 0.1f, 0.15f, 1));
+    Image* card = Widget<Image>("Card", {60, 250, 420, 460});
+    card->SetSprite(&rounded);
+    card->SetColor(Color(0.1f, 0.12f, 0.2f, 0.75f));
+    Text* label = Widget<Text>("Label", {100, 620, 340, 60});
+    label->SetText("Standing still");
+    label->SetFontSize(34);
+    Image* turned = Widget<Image>("Turned", {200, 300, 140, 40});
+    turned->transform().SetLocalEulerAngles({0, 0, 25});
+    turned->SetColor(Color(1, 0.8f, 0.2f, 0.6f));
+    Text* counter = Widget<Text>("Counter", {20, 870, 200, 60});
+    counter->SetFontSize(30);
+    Image* pulse = Widget<Image>("Pulse", {400, 40, 100, 100});
+
+    struct Painter {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        SdlMeshPainter meshes;
+        std::unique_ptr<SdlCanvasPainter> canvas = std::make_unique<SdlCanvasPainter>(renderer);
+        SdlFramePicture picture;
+        ~Painter() {
+            picture.Release();
+            canvas.reset();
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+        // As the backend draws a frame: with the kept picture, or all of it.
+        size_t Draw(Application& app, bool kept) {
+            SDL_Color background{49, 77, 121, 255};
+            if (canvas->Prepare(app, 540, 960)) {
+                meshes.Skip();
+            } else {
+                const SDL_Color* veil = canvas->veil();
+                meshes.Build(app, 540, 960, veil);
+                if (veil) {
+                    background = SdlMeshPainter::Veiled(background, *veil);
+                }
+            }
+            size_t first = 0;
+            if (kept) {
+                first = picture.Draw(renderer, meshes, *canvas, 540, 960, background);
+            } else {
+                SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+                SDL_RenderClear(renderer);
+                meshes.Draw(renderer, 0, meshes.Count());
+            }
+            canvas->Draw(first, canvas->Count());
+            canvas->EndFrame();
+            SDL_RenderFlush(renderer);
+            return first;
+        }
+    };
+    Painter full, kept;
+    ASSERT_TRUE(full.renderer && kept.renderer);
+    bool heldWhileMoving = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        SCOPED_TRACE(frame);
+        const bool moving = frame < 30 || frame >= 50;
+        if (moving) {
+            runner->transform().SetPosition({-4.0f + 0.1f * static_cast<float>(frame % 80), 0, 2});
+        }
+        counter->SetText("Coins " + std::to_string(frame / 7));
+        card->SetColor(Color(0.1f, 0.12f, 0.2f, frame < 70 ? 0.75f : 0.7f));
+        pulse->SetColor(Color(0.2f, 0.9f, 0.4f, 0.3f + 0.01f * static_cast<float>(frame % 20)));
+        Step();
+        full.Draw(*app, false);
+        const size_t held = kept.Draw(*app, true);
+        heldWhileMoving = heldWhileMoving || (moving && held >= 3);
+        ASSERT_EQ(full.surface->pitch, kept.surface->pitch);
+        const size_t bytes = static_cast<size_t>(full.surface->pitch) * 960;
+        EXPECT_EQ(std::memcmp(full.surface->pixels, kept.surface->pixels, bytes), 0);
+    }
+    EXPECT_TRUE(heldWhileMoving) << "the picture held the card while the runner moved";
 }
 
 TEST_F(SdlRendering, SpriteShapesFillTheirOutlines) {

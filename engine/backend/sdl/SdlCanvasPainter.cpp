@@ -190,7 +190,13 @@ void SdlCanvasPainter::AddSpans(const std::vector<Vector2>& ring, const std::vec
     }
     Flush();
     _rects.clear();
-    for (int row = static_cast<int>(std::ceil(top - 0.5f)); static_cast<float>(row) + 0.5f <= bottom; ++row) {
+    int first = static_cast<int>(std::ceil(top - 0.5f));
+    // Rows outside the clipping area would not be drawn.
+    if (_clipped) {
+        first = std::max(first, _clip.y);
+        bottom = std::min(bottom, static_cast<float>(_clip.y + _clip.h) - 0.5f);
+    }
+    for (int row = first; static_cast<float>(row) + 0.5f <= bottom; ++row) {
         float y = static_cast<float>(row) + 0.5f;
         int a = 0, b = 0;
         if (!span(_ringPoints, y, a, b)) {
@@ -879,6 +885,59 @@ size_t SdlCanvasPainter::Unchanged() const {
 void SdlCanvasPainter::Keep(size_t count) {
     const size_t end = count == 0 ? 0 : _ends[std::min(count, _ends.size()) - 1];
     _keptWords.assign(_words.begin(), _words.begin() + static_cast<std::ptrdiff_t>(end));
+    _keptBounds.clear();
+    for (size_t i = 0; i < std::min(count, _ends.size()); ++i) {
+        _keptBounds.push_back(Bounds(*_graphics[_first + i]));
+    }
+}
+
+SDL_Rect SdlCanvasPainter::Bounds(const Graphic& g) const {
+    Rect r;
+    Matrix4x4 m = Matrix4x4::identity();
+    float margin = 4.0f;
+    if (const auto* cover = dynamic_cast<const HoleCover*>(&g)) {
+        r = cover->CoverRect();
+    } else if (RectTransform* rt = g.rectTransform()) {
+        r = rt->rect();
+        m = rt->localToWorldMatrix();
+        if (const auto* text = dynamic_cast<const Text*>(&g)) {
+            // Glyphs may reach a little past the lines they sit on.
+            const float scale = Vector3{m(0, 0), m(1, 0), m(2, 0)}.magnitude();
+            margin = std::max(margin, text->fontSize() * scale * 0.5f);
+        }
+    } else {
+        return {0, 0, _width, static_cast<int>(_height)};
+    }
+    float x0 = std::numeric_limits<float>::max(), y0 = x0;
+    float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+    for (Vector2 p : {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMax(), r.yMin()}, Vector2{r.xMin(), r.yMax()},
+                      Vector2{r.xMax(), r.yMax()}}) {
+        const SDL_FPoint q = ToScreen(p, {}, m).position;
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    if (!(x1 >= x0) || !(y1 >= y0) || x1 - x0 > 1e6f || y1 - y0 > 1e6f) {
+        return {0, 0, _width, static_cast<int>(_height)};
+    }
+    const int left = static_cast<int>(std::floor(x0 - margin)),
+              top = static_cast<int>(std::floor(y0 - margin));
+    return {left, top, static_cast<int>(std::ceil(x1 + margin)) - left,
+            static_cast<int>(std::ceil(y1 + margin)) - top};
+}
+
+bool SdlCanvasPainter::KeptArea(size_t from, SDL_Rect& area) const {
+    bool any = false;
+    for (size_t i = from; i < _keptBounds.size(); ++i) {
+        if (!any) {
+            area = _keptBounds[i];
+            any = true;
+        } else {
+            SDL_UnionRect(&area, &_keptBounds[i], &area);
+        }
+    }
+    return any;
 }
 
 bool SdlCanvasPainter::Kept(size_t count) const {
@@ -911,6 +970,15 @@ void SdlCanvasPainter::Draw(size_t from, size_t to) {
         }
     }
     Flush();
+}
+
+void SdlCanvasPainter::Clip(const SDL_Rect* area) {
+    Flush();
+    _clipped = area != nullptr;
+    if (area) {
+        _clip = *area;
+    }
+    SDL_RenderSetClipRect(_renderer, area);
 }
 
 void SdlCanvasPainter::EndFrame() {

@@ -45,15 +45,21 @@ class SdlCanvasPainter {
     size_t Count() const { return _graphics.size() - _first; }
     void Draw(size_t from, size_t to);
     void EndFrame();
+    // Draws only inside the area from now on (or everywhere again, when null).
+    void Clip(const SDL_Rect* area);
     // How many leading graphics look as in the last frame; Keep remembers the leading
     // ones, and Kept tells whether this frame starts with them.
     size_t Unchanged() const;
     void Keep(size_t count);
     bool Kept(size_t count) const;
+    // The screen area of the kept graphics from the given one on, as they were kept.
+    bool KeptArea(size_t from, SDL_Rect& area) const;
     SdlText& text() { return _text; }
 
   private:
     bool Covers(const Graphic& g, int width, int height) const;
+    // The screen pixels a graphic may touch, with some to spare.
+    SDL_Rect Bounds(const Graphic& g) const;
     // Whether g is a plain rectangle over every pixel of the screen, and its colour.
     bool Fills(const Graphic& g, int width, int height, SDL_Color& colour) const;
     struct Picture;
@@ -87,6 +93,8 @@ class SdlCanvasPainter {
     int _width = 0;
     float _height = 0;
     bool _software = false;
+    SDL_Rect _clip{};
+    bool _clipped = false;
     std::vector<SDL_Vertex> _batch;
     std::vector<SDL_Vertex> _strip;
     std::vector<SDL_FPoint> _ringPoints;
@@ -103,6 +111,7 @@ class SdlCanvasPainter {
     // The looks of this frame's graphics (from _first), of the last frame's, and of the
     // kept ones: words, and where each graphic's end.
     std::vector<uint32_t> _words, _previousWords, _keptWords;
+    std::vector<SDL_Rect> _keptBounds;
     std::vector<size_t> _ends, _previousEnds;
     // For each graphic of _graphics, the object of the cached picture it belongs to, if any.
     std::vector<const Transform*> _owners;

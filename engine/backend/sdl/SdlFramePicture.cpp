@@ -3,6 +3,9 @@
 #include "engine/backend/sdl/SdlCanvasPainter.h"
 #include "engine/backend/sdl/SdlMeshPainter.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 
 namespace {
@@ -21,30 +24,56 @@ void Clear(SDL_Renderer* renderer, SDL_Color background) {
 size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas,
                              int width, int height, SDL_Color background) {
     meshes.Partition(width, height);
-    // Graphics drawn over the scene belong in the picture only when nothing of it moves.
     const bool same = _texture && _width == width && _height == height && _background.r == background.r &&
                       _background.g == background.g && _background.b == background.b;
-    bool holds = same && (_triangles + _graphics) > 0 &&
-                 (_triangles == 0 ? meshes.Count() == 0 : meshes.KeptHold()) && canvas.Kept(_graphics) &&
-                 (_graphics == 0 || meshes.AllStill());
-    // A picture that still holds is made again only when much more stands still now.
+    const bool scene =
+        same && (_triangles + _graphics) > 0 && (_triangles == 0 ? meshes.Count() == 0 : meshes.KeptHold());
+    // When fewer of its graphics look the same, the picture is drawn again where the others
+    // were, when that is a small part of the screen.
+    if (scene && _graphics > 0 && !canvas.Kept(_graphics)) {
+        Drop(renderer, meshes, canvas);
+    }
+    // Graphics in the picture stay right where nothing is drawn under them after it, and
+    // where the triangles that are can be drawn again under them.
+    bool holds =
+        scene && canvas.Kept(_graphics) && (_graphics == 0 || Patches(meshes, true, width, height, _areas));
+    const bool heldBefore = _held;
+    _held = holds;
+    // A picture that still holds is made again only when much more stands still now, or
+    // more of the graphics over the scene.
     const size_t still = meshes.StillCount();
+    // Only graphics that have stayed the same for a while go into the picture, so that one
+    // that changes now and then does not make it again each time.
+    _unchanged[_frame++ % kSteadyFrames] = canvas.Unchanged();
+    const size_t unchanged = *std::min_element(std::begin(_unchanged), std::end(_unchanged));
     const bool grown = holds && still >= _triangles + std::max(kMinTriangles, _triangles / 4);
-    // A picture of the scene alone that no longer holds is mended where it changed, when
-    // that is a small part of the screen.
-    if (!holds && same && _triangles > 0 && _graphics == 0 && meshes.Count() > 0 && still >= kMinTriangles &&
-        Mend(renderer, meshes, background)) {
+    // More graphics standing still go into the picture over the ones it has.
+    if (holds && !grown && unchanged > _graphics && Patches(meshes, true, width, height, _areas)) {
+        Add(renderer, canvas, unchanged);
+    }
+    // A picture that no longer holds is mended where its triangles changed, when that is a
+    // small part of the screen.
+    if (!holds && same && _triangles > 0 && meshes.Count() > 0 && still >= kMinTriangles &&
+        canvas.Kept(_graphics) && (_graphics == 0 || Patches(meshes, false, width, height, _newAreas)) &&
+        Mend(renderer, meshes, canvas, background)) {
         SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
-        meshes.DrawMoving(renderer);
-        return 0;
+        DrawOver(renderer, meshes, canvas, false, _newAreas);
+        return _graphics;
     }
     if (!holds || grown) {
-        const size_t graphics = meshes.AllStill() ? canvas.Unchanged() : 0;
-        const bool worth = still >= kMinTriangles || graphics >= kMinGraphics;
-        if (worth && Make(renderer, meshes, canvas, width, height, background, still, graphics)) {
+        // When all of a scene that stood still changed at once (a colour over it all), it
+        // is taken as standing still again.
+        if (heldBefore && still < kMinTriangles && meshes.Count() >= kMinTriangles) {
+            meshes.AllAsStill();
+        }
+        const size_t steady = meshes.StillCount();
+        const size_t graphics =
+            unchanged > 0 && Patches(meshes, false, width, height, _newAreas) ? unchanged : 0;
+        const bool worth = steady >= kMinTriangles || graphics >= kMinGraphics;
+        if (worth && Make(renderer, meshes, canvas, width, height, background, steady, graphics)) {
             holds = true;
             SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
-            meshes.DrawMoving(renderer);
+            DrawOver(renderer, meshes, canvas, false, _newAreas);
             return _graphics;
         }
         if (!holds) {
@@ -58,11 +87,38 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
     }
     SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
     if (_triangles > 0) {
-        meshes.DrawOverKept(renderer);
+        DrawOver(renderer, meshes, canvas, true, _areas);
     } else {
         meshes.Draw(renderer, 0, meshes.Count());
     }
     return _graphics;
+}
+
+bool SdlFramePicture::Patches(SdlMeshPainter& meshes, bool overKept, int width, int height,
+                              std::vector<SDL_Rect>& areas) {
+    const long area = meshes.MovingAreas(overKept, width, height, areas);
+    return area * 3 <= static_cast<long>(width) * height;
+}
+
+void SdlFramePicture::DrawOver(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas,
+                               bool overKept, const std::vector<SDL_Rect>& areas) {
+    if (_graphics == 0) {
+        if (overKept) {
+            meshes.DrawOverKept(renderer);
+        } else {
+            meshes.DrawMoving(renderer);
+        }
+        return;
+    }
+    for (const SDL_Rect& area : areas) {
+        canvas.Clip(&area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, _background.r, _background.g, _background.b, 255);
+        SDL_RenderFillRect(renderer, &area);
+        meshes.DrawIn(renderer, area, overKept);
+        canvas.Draw(0, _graphics);
+    }
+    canvas.Clip(nullptr);
 }
 
 bool SdlFramePicture::Make(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas,
@@ -99,7 +155,53 @@ bool SdlFramePicture::Make(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCa
     return true;
 }
 
-bool SdlFramePicture::Mend(SDL_Renderer* renderer, SdlMeshPainter& meshes, SDL_Color background) {
+void SdlFramePicture::Drop(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas) {
+    size_t kept = 0;
+    while (kept < _graphics && canvas.Kept(kept + 1)) {
+        ++kept;
+    }
+    SDL_Rect area;
+    const SDL_Rect screen{0, 0, _width, _height};
+    if (!canvas.KeptArea(kept, area) || !SDL_IntersectRect(&area, &screen, &area)) {
+        canvas.Keep(kept);
+        _graphics = kept;
+        return;
+    }
+    if (static_cast<long>(area.w) * area.h * 3 > static_cast<long>(_width) * _height) {
+        return;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, _texture) != 0) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, _background.r, _background.g, _background.b, 255);
+    SDL_RenderFillRect(renderer, &area);
+    meshes.DrawIn(renderer, area, true, false);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (kept > 0) {
+        canvas.Clip(&area);
+        canvas.Draw(0, kept);
+        canvas.Clip(nullptr);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    canvas.Keep(kept);
+    _graphics = kept;
+}
+
+void SdlFramePicture::Add(SDL_Renderer* renderer, SdlCanvasPainter& canvas, size_t graphics) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, _texture) != 0) {
+        return;
+    }
+    canvas.Draw(_graphics, graphics);
+    SDL_SetRenderTarget(renderer, target);
+    canvas.Keep(graphics);
+    _graphics = graphics;
+}
+
+bool SdlFramePicture::Mend(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas,
+                           SDL_Color background) {
     SDL_Rect area;
     if (!meshes.ChangedArea(area)) {
         return false;
@@ -122,6 +224,11 @@ bool SdlFramePicture::Mend(SDL_Renderer* renderer, SdlMeshPainter& meshes, SDL_C
     SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
     SDL_RenderFillRect(renderer, &area);
     meshes.DrawStillIn(renderer, area);
+    if (_graphics > 0) {
+        canvas.Clip(&area);
+        canvas.Draw(0, _graphics);
+        canvas.Clip(nullptr);
+    }
     SDL_SetRenderTarget(renderer, target);
     meshes.KeepStill();
     _triangles = meshes.StillCount();

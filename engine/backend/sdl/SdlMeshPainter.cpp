@@ -378,6 +378,11 @@ void SdlMeshPainter::DrawStillIn(SDL_Renderer* renderer, const SDL_Rect& area) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+void SdlMeshPainter::AllAsStill() {
+    _still.assign(Count(), 1);
+    _stillHashes = _hashes;
+}
+
 void SdlMeshPainter::DrawStill(SDL_Renderer* renderer) {
     DrawSelected(renderer, true);
 }
@@ -390,6 +395,106 @@ void SdlMeshPainter::DrawOverKept(SDL_Renderer* renderer) {
     _still.swap(_keptStill);
     DrawSelected(renderer, false);
     _still.swap(_keptStill);
+}
+
+long SdlMeshPainter::MovingAreas(bool overKept, int width, int height, std::vector<SDL_Rect>& areas) {
+    areas.clear();
+    const std::vector<uint8_t>& still = overKept ? _keptStill : _still;
+    const size_t count = Count();
+    if (width <= 0 || height <= 0) {
+        return 0;
+    }
+    constexpr int kTile = 16;
+    const int tilesX = (width + kTile - 1) / kTile, tilesY = (height + kTile - 1) / kTile;
+    _tiles.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
+    const SDL_Rect screen{0, 0, width, height};
+    bool any = false;
+    for (size_t t = 0; t < count; ++t) {
+        if (t < still.size() && still[t]) {
+            continue;
+        }
+        SDL_Rect box = Box(t);
+        if (!SDL_IntersectRect(&box, &screen, &box)) {
+            continue;
+        }
+        any = true;
+        for (int ty = box.y / kTile; ty <= (box.y + box.h - 1) / kTile; ++ty) {
+            for (int tx = box.x / kTile; tx <= (box.x + box.w - 1) / kTile; ++tx) {
+                _tiles[static_cast<size_t>(ty * tilesX + tx)] = 1;
+            }
+        }
+    }
+    if (!any) {
+        return 0;
+    }
+    // Each group of touching tiles gives its bounding rectangle; overlapping ones merge.
+    for (int start = 0; start < tilesX * tilesY; ++start) {
+        if (_tiles[static_cast<size_t>(start)] != 1) {
+            continue;
+        }
+        int x0 = tilesX, y0 = tilesY, x1 = -1, y1 = -1;
+        _stack.assign(1, start);
+        _tiles[static_cast<size_t>(start)] = 2;
+        while (!_stack.empty()) {
+            const int at = _stack.back();
+            _stack.pop_back();
+            const int tx = at % tilesX, ty = at / tilesX;
+            x0 = std::min(x0, tx);
+            x1 = std::max(x1, tx);
+            y0 = std::min(y0, ty);
+            y1 = std::max(y1, ty);
+            const int next[4][2] = {{tx - 1, ty}, {tx + 1, ty}, {tx, ty - 1}, {tx, ty + 1}};
+            for (const auto& n : next) {
+                if (n[0] >= 0 && n[0] < tilesX && n[1] >= 0 && n[1] < tilesY &&
+                    _tiles[static_cast<size_t>(n[1] * tilesX + n[0])] == 1) {
+                    _tiles[static_cast<size_t>(n[1] * tilesX + n[0])] = 2;
+                    _stack.push_back(n[1] * tilesX + n[0]);
+                }
+            }
+        }
+        areas.push_back({x0, y0, x1 - x0 + 1, y1 - y0 + 1});
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                if (SDL_HasIntersection(&areas[i], &areas[j])) {
+                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    long total = 0;
+    for (SDL_Rect& r : areas) {
+        r = {r.x * kTile, r.y * kTile, r.w * kTile, r.h * kTile};
+        SDL_IntersectRect(&r, &screen, &r);
+        total += static_cast<long>(r.w) * r.h;
+    }
+    return total;
+}
+
+void SdlMeshPainter::DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, bool overKept, bool over) {
+    const std::vector<uint8_t>& still = overKept ? _keptStill : _still;
+    const size_t count = Count();
+    _selected.clear();
+    for (int pass = 0; pass < (over ? 2 : 1); ++pass) {
+        for (size_t t = 0; t < count; ++t) {
+            const bool kept = t < still.size() && still[t];
+            if (kept != (pass == 0)) {
+                continue;
+            }
+            SDL_Rect box = Box(t);
+            if (SDL_HasIntersection(&box, &area)) {
+                _selected.insert(_selected.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                                 _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, &area);
+    DrawVertices(renderer, _selected, 0, _selected.size() / 3);
 }
 
 void SdlMeshPainter::DrawSelected(SDL_Renderer* renderer, bool still) {

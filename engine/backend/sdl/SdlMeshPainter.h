@@ -40,6 +40,8 @@ class SdlMeshPainter {
     void Partition(int width, int height);
     size_t StillCount() const { return _stillHashes.size(); }
     bool AllStill() const { return _stillHashes.size() == Count(); }
+    // Takes every triangle of this frame as still.
+    void AllAsStill();
     void DrawStill(SDL_Renderer* renderer);
     void DrawMoving(SDL_Renderer* renderer);
     // Remembers this frame's still triangles (or none) as kept.
@@ -57,6 +59,12 @@ class SdlMeshPainter {
     size_t KeptCount() const { return _keptHashes.size(); }
     // Draws every triangle that is not in the kept picture, in order.
     void DrawOverKept(SDL_Renderer* renderer);
+    // A few screen rectangles that hold every triangle drawn over the picture (those not in
+    // the kept one, or the moving ones), and their total area.
+    long MovingAreas(bool overKept, int width, int height, std::vector<SDL_Rect>& areas);
+    // Draws, clipped to the area, the triangles of the picture that reach into it, then (with
+    // over) those drawn over it: the scene there as drawn in full.
+    void DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, bool overKept, bool over = true);
     size_t lastTriangleCount() const { return _order.size(); }
 
   private:
@@ -87,6 +95,7 @@ class SdlMeshPainter {
     bool _keptHolds = false;
     // Screen tiles that moving triangles touch.
     std::vector<uint8_t> _tiles;
+    std::vector<int> _stack;
     std::vector<SDL_Vertex> _selected;
     std::vector<Vector3> _local;
     std::vector<Vector3> _view;
