@@ -220,8 +220,6 @@ void SdlMeshPainter::Partition(int width, int height) {
     }
     // The kept picture still holds when every triangle in it is still there, in its order,
     // under nothing drawn after it.
-    _sortedKept = _keptHashes;
-    std::sort(_sortedKept.begin(), _sortedKept.end());
     _keptHolds = false;
     if (!_keptHashes.empty()) {
         Split(width, height, _sortedKept);
@@ -244,7 +242,15 @@ void SdlMeshPainter::Split(int width, int height, const std::vector<uint64_t>& s
     const size_t count = Count();
     _still.assign(count, 0);
     _stillHashes.clear();
+    // Past the last one drawn alike, no tile needs marking.
+    size_t end = 0;
     for (size_t t = 0; t < count; ++t) {
+        _still[t] = std::binary_search(sortedStill.begin(), sortedStill.end(), _hashes[t]) ? 1 : 0;
+        if (_still[t]) {
+            end = t + 1;
+        }
+    }
+    for (size_t t = 0; t < end; ++t) {
         const SDL_Vertex* v = &_vertices[t * 3];
         const uint64_t h = _hashes[t];
         // The pixels the triangle may touch, with a pixel to spare.
@@ -262,7 +268,8 @@ void SdlMeshPainter::Split(int width, int height, const std::vector<uint64_t>& s
             std::clamp(static_cast<int>(std::ceil(y1 + 1.0f)) / kTile, 0, std::max(0, tilesY - 1));
         const bool visible = tilesX > 0 && tilesY > 0 && x1 >= 0 && y1 >= 0 &&
                              x0 < static_cast<float>(width) && y0 < static_cast<float>(height);
-        bool still = std::binary_search(sortedStill.begin(), sortedStill.end(), h);
+        bool still = _still[t] != 0;
+        _still[t] = 0;
         if (still && visible) {
             for (int ty = ty0; ty <= ty1 && still; ++ty) {
                 for (int tx = tx0; tx <= tx1; ++tx) {
@@ -302,6 +309,8 @@ SDL_Rect SdlMeshPainter::Box(size_t triangle) const {
 
 void SdlMeshPainter::KeepStill() {
     _keptHashes = _stillHashes;
+    _sortedKept = _keptHashes;
+    std::sort(_sortedKept.begin(), _sortedKept.end());
     _keptBoxes.clear();
     for (size_t t = 0; t < _still.size(); ++t) {
         if (_still[t]) {

@@ -48,6 +48,7 @@ class SdlMeshPainter {
     void KeepStill();
     void KeepNone() {
         _keptHashes.clear();
+        _sortedKept.clear();
         _keptBoxes.clear();
     }
     // The screen area where this frame's still triangles and the kept ones differ, when the
