@@ -345,7 +345,7 @@ TEST_F(SdlRendering, KeptGraphicsOverAMovingSceneLookAsDrawnInFull) {
     rounded.SetOutlineWidth(3);
     rounded.SetOutlineColor(Color(0.3f, 0.3f, 0.3f, 1));
     Widget<Image>("Plate", {10, 860, 220, 80})->SetColor(Color(0.1f, 0.1f, 0.15f, 1));
-    Image* card = Widget<Image>("Card", {60, 250, 420, 460});
+    Image* card = Widget<Image>("Card", {90, 280, 360, 400});
     card->SetSprite(&rounded);
     card->SetColor(Color(0.1f, 0.12f, 0.2f, 0.75f));
     Text* label = Widget<Text>("Label", {100, 620, 340, 60});

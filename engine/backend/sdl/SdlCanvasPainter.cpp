@@ -75,6 +75,28 @@ void Perimeter(const Sprite* sprite, Rect r, float inset, std::vector<Vector2>& 
 
 } // namespace
 
+void SdlCanvasPainter::EdgeSweep::Start(const std::vector<SDL_FPoint>& poly) {
+    const size_t n = poly.size();
+    order.resize(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        order[i] = i;
+    }
+    auto top = [&](uint32_t i) { return std::min(poly[i].y, poly[(i + 1) % n].y); };
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return top(a) < top(b); });
+    next = 0;
+    active.clear();
+}
+
+const std::vector<uint32_t>& SdlCanvasPainter::EdgeSweep::Reach(const std::vector<SDL_FPoint>& poly,
+                                                                float y) {
+    const size_t n = poly.size();
+    while (next < n && std::min(poly[order[next]].y, poly[(order[next] + 1) % n].y) <= y) {
+        active.push_back(order[next++]);
+    }
+    std::erase_if(active, [&](uint32_t i) { return std::max(poly[i].y, poly[(i + 1) % n].y) < y; });
+    return active;
+}
+
 SDL_Vertex SdlCanvasPainter::ToScreen(Vector2 local, SDL_Color c, const Matrix4x4& m) const {
     Vector3 w = m.MultiplyPoint3x4({local.x, local.y, 0});
     SDL_Vertex v;
@@ -157,10 +179,11 @@ void SdlCanvasPainter::AddSpans(const std::vector<Vector2>& ring, const std::vec
             out.push_back(ToScreen(p, c, m).position);
         }
     };
-    // The pixels whose centres lie inside the convex polygon on row y, as [x0, x1).
-    auto span = [](const std::vector<SDL_FPoint>& poly, float y, int& x0, int& x1) {
+    // The pixels whose centres lie inside the convex polygon on row y, as [x0, x1); rows
+    // come in order, so only the edges that reach the row are looked at.
+    auto span = [](const std::vector<SDL_FPoint>& poly, EdgeSweep& sweep, float y, int& x0, int& x1) {
         float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
-        for (size_t i = 0; i < poly.size(); ++i) {
+        for (uint32_t i : sweep.Reach(poly, y)) {
             SDL_FPoint p = poly[i], q = poly[(i + 1) % poly.size()];
             if ((p.y - y) * (q.y - y) > 0.0f || p.y == q.y) {
                 continue;
@@ -177,8 +200,10 @@ void SdlCanvasPainter::AddSpans(const std::vector<Vector2>& ring, const std::vec
         return x1 > x0;
     };
     toScreen(ring, _ringPoints);
+    _ringSweep.Start(_ringPoints);
     if (hole) {
         toScreen(*hole, _holePoints);
+        _holeSweep.Start(_holePoints);
     }
     float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
     for (SDL_FPoint p : _ringPoints) {
@@ -199,11 +224,11 @@ void SdlCanvasPainter::AddSpans(const std::vector<Vector2>& ring, const std::vec
     for (int row = first; static_cast<float>(row) + 0.5f <= bottom; ++row) {
         float y = static_cast<float>(row) + 0.5f;
         int a = 0, b = 0;
-        if (!span(_ringPoints, y, a, b)) {
+        if (!span(_ringPoints, _ringSweep, y, a, b)) {
             continue;
         }
         int ha = 0, hb = 0;
-        if (hole && span(_holePoints, y, ha, hb)) {
+        if (hole && span(_holePoints, _holeSweep, y, ha, hb)) {
             // A hole reaching past the ring cuts only what lies inside it.
             ha = std::clamp(ha, a, b);
             hb = std::clamp(hb, a, b);
@@ -925,6 +950,18 @@ SDL_Rect SdlCanvasPainter::Bounds(const Graphic& g) const {
               top = static_cast<int>(std::floor(y0 - margin));
     return {left, top, static_cast<int>(std::ceil(x1 + margin)) - left,
             static_cast<int>(std::ceil(y1 + margin)) - top};
+}
+
+size_t SdlCanvasPainter::Small(size_t count, long most) const {
+    size_t n = 0;
+    while (n < count && _first + n < _graphics.size()) {
+        const SDL_Rect r = Bounds(*_graphics[_first + n]);
+        if (static_cast<long>(r.w) * r.h > most) {
+            break;
+        }
+        ++n;
+    }
+    return n;
 }
 
 bool SdlCanvasPainter::KeptArea(size_t from, SDL_Rect& area) const {

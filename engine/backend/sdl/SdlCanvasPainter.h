@@ -52,6 +52,8 @@ class SdlCanvasPainter {
     size_t Unchanged() const;
     void Keep(size_t count);
     bool Kept(size_t count) const;
+    // How many of the first count graphics cover at most that many pixels each.
+    size_t Small(size_t count, long most) const;
     // The screen area of the kept graphics from the given one on, as they were kept.
     bool KeptArea(size_t from, SDL_Rect& area) const;
     SdlText& text() { return _text; }
@@ -99,6 +101,14 @@ class SdlCanvasPainter {
     std::vector<SDL_Vertex> _strip;
     std::vector<SDL_FPoint> _ringPoints;
     std::vector<SDL_FPoint> _holePoints;
+    // The edges of a polygon that reach each row, for rows taken from the top down.
+    struct EdgeSweep {
+        void Start(const std::vector<SDL_FPoint>& poly);
+        const std::vector<uint32_t>& Reach(const std::vector<SDL_FPoint>& poly, float y);
+        std::vector<uint32_t> order, active;
+        size_t next = 0;
+    };
+    EdgeSweep _ringSweep, _holeSweep;
     std::vector<SDL_FRect> _rects;
     std::vector<SDL_Rect> _bands;
     bool _batchOpaque = false;

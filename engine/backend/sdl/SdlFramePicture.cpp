@@ -47,9 +47,15 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
     _unchanged[_frame++ % kSteadyFrames] = canvas.Unchanged();
     const size_t unchanged = *std::min_element(std::begin(_unchanged), std::end(_unchanged));
     const bool grown = holds && still >= _triangles + std::max(kMinTriangles, _triangles / 4);
-    // More graphics standing still go into the picture over the ones it has.
+    // More graphics standing still go into the picture over the ones it has. While the
+    // scene moves, only up to one that covers much of the screen: when it changed, the
+    // picture would be made again, which costs more than drawing it each frame.
     if (holds && !grown && unchanged > _graphics && Patches(meshes, true, width, height, _areas)) {
-        Add(renderer, canvas, unchanged);
+        const size_t more =
+            _areas.empty() ? unchanged : canvas.Small(unchanged, static_cast<long>(width) * height / 3);
+        if (more > _graphics) {
+            Add(renderer, canvas, more);
+        }
     }
     // A picture that no longer holds is mended where its triangles changed, when that is a
     // small part of the screen.
@@ -67,8 +73,10 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
             meshes.AllAsStill();
         }
         const size_t steady = meshes.StillCount();
-        const size_t graphics =
-            unchanged > 0 && Patches(meshes, false, width, height, _newAreas) ? unchanged : 0;
+        // While the scene moves, graphics go in only once the picture holds (Add): drawing
+        // them into a new picture as well would make that frame dearer than drawing them.
+        const size_t graphics = unchanged > 0 && meshes.AllStill() ? unchanged : 0;
+        _newAreas.clear();
         const bool worth = steady >= kMinTriangles || graphics >= kMinGraphics;
         if (worth && Make(renderer, meshes, canvas, width, height, background, steady, graphics)) {
             holds = true;
