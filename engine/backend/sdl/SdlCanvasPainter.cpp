@@ -952,18 +952,6 @@ SDL_Rect SdlCanvasPainter::Bounds(const Graphic& g) const {
             static_cast<int>(std::ceil(y1 + margin)) - top};
 }
 
-size_t SdlCanvasPainter::Small(size_t count, long most) const {
-    size_t n = 0;
-    while (n < count && _first + n < _graphics.size()) {
-        const SDL_Rect r = Bounds(*_graphics[_first + n]);
-        if (static_cast<long>(r.w) * r.h > most) {
-            break;
-        }
-        ++n;
-    }
-    return n;
-}
-
 bool SdlCanvasPainter::KeptArea(size_t from, SDL_Rect& area) const {
     bool any = false;
     for (size_t i = from; i < _keptBounds.size(); ++i) {

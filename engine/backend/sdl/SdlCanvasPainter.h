@@ -52,8 +52,6 @@ class SdlCanvasPainter {
     size_t Unchanged() const;
     void Keep(size_t count);
     bool Kept(size_t count) const;
-    // How many of the first count graphics cover at most that many pixels each.
-    size_t Small(size_t count, long most) const;
     // The screen area of the kept graphics from the given one on, as they were kept.
     bool KeptArea(size_t from, SDL_Rect& area) const;
     SdlText& text() { return _text; }

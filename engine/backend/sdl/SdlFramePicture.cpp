@@ -31,12 +31,17 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
     // When fewer of its graphics look the same, the picture is drawn again where the others
     // were, when that is a small part of the screen.
     if (scene && _graphics > 0 && !canvas.Kept(_graphics)) {
-        Drop(renderer, meshes, canvas);
+        Drop(renderer, meshes, canvas, _graphics);
+    }
+    // Graphics over a scene that moves in much of the screen cost more to draw again there
+    // each frame than to draw over the picture: they leave it.
+    if (scene && _graphics > 0 && !Patches(meshes, true, width, height, _areas, 4)) {
+        Drop(renderer, meshes, canvas, 0);
     }
     // Graphics in the picture stay right where nothing is drawn under them after it, and
     // where the triangles that are can be drawn again under them.
-    bool holds =
-        scene && canvas.Kept(_graphics) && (_graphics == 0 || Patches(meshes, true, width, height, _areas));
+    bool holds = scene && canvas.Kept(_graphics) &&
+                 (_graphics == 0 || Patches(meshes, true, width, height, _areas, 1));
     const bool heldBefore = _held;
     _held = holds;
     // A picture that still holds is made again only when much more stands still now, or
@@ -47,20 +52,17 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
     _unchanged[_frame++ % kSteadyFrames] = canvas.Unchanged();
     const size_t unchanged = *std::min_element(std::begin(_unchanged), std::end(_unchanged));
     const bool grown = holds && still >= _triangles + std::max(kMinTriangles, _triangles / 4);
-    // More graphics standing still go into the picture over the ones it has. While the
-    // scene moves, only up to one that covers much of the screen: when it changed, the
-    // picture would be made again, which costs more than drawing it each frame.
-    if (holds && !grown && unchanged > _graphics && Patches(meshes, true, width, height, _areas)) {
-        const size_t more =
-            _areas.empty() ? unchanged : canvas.Small(unchanged, static_cast<long>(width) * height / 3);
-        if (more > _graphics) {
-            Add(renderer, canvas, more);
-        }
+    // More graphics standing still go into the picture over the ones it has, while nothing
+    // of the scene moves: drawing a moving scene again under them each frame costs more
+    // than drawing them.
+    if (holds && !grown && unchanged > _graphics && meshes.AllStill() &&
+        Patches(meshes, true, width, height, _areas, 8)) {
+        Add(renderer, canvas, unchanged);
     }
     // A picture that no longer holds is mended where its triangles changed, when that is a
     // small part of the screen.
     if (!holds && same && _triangles > 0 && meshes.Count() > 0 && still >= kMinTriangles &&
-        canvas.Kept(_graphics) && (_graphics == 0 || Patches(meshes, false, width, height, _newAreas)) &&
+        canvas.Kept(_graphics) && (_graphics == 0 || Patches(meshes, false, width, height, _newAreas, 1)) &&
         Mend(renderer, meshes, canvas, background)) {
         SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
         DrawOver(renderer, meshes, canvas, false, _newAreas);
@@ -103,9 +105,9 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
 }
 
 bool SdlFramePicture::Patches(SdlMeshPainter& meshes, bool overKept, int width, int height,
-                              std::vector<SDL_Rect>& areas) {
+                              std::vector<SDL_Rect>& areas, long share) {
     const long area = meshes.MovingAreas(overKept, width, height, areas);
-    return area * 3 <= static_cast<long>(width) * height;
+    return area * share <= static_cast<long>(width) * height;
 }
 
 void SdlFramePicture::DrawOver(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas,
@@ -163,9 +165,10 @@ bool SdlFramePicture::Make(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCa
     return true;
 }
 
-void SdlFramePicture::Drop(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas) {
+void SdlFramePicture::Drop(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas,
+                           size_t most) {
     size_t kept = 0;
-    while (kept < _graphics && canvas.Kept(kept + 1)) {
+    while (kept < most && canvas.Kept(kept + 1)) {
         ++kept;
     }
     SDL_Rect area;

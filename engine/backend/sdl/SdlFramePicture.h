@@ -39,15 +39,16 @@ class SdlFramePicture {
 
     // Draws again the part of the picture where its still triangles changed.
     bool Mend(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas, SDL_Color background);
-    // Leaves out of the picture the graphics that no longer look the same, and those after
-    // them, where that is a small part of the screen.
-    void Drop(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas);
+    // Leaves out of the picture the graphics that no longer look the same, those after them
+    // and those from most on, where that is a small part of the screen.
+    void Drop(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas, size_t most);
     // Draws the canvases' graphics from those it holds up to graphics into the picture.
     void Add(SDL_Renderer* renderer, SdlCanvasPainter& canvas, size_t graphics);
 
     // Whether the triangles drawn over the picture (those not in the kept one, or the moving
-    // ones) lie in a small part of the screen, found in areas.
-    bool Patches(SdlMeshPainter& meshes, bool overKept, int width, int height, std::vector<SDL_Rect>& areas);
+    // ones), found in areas, lie in at most a share-th of the screen.
+    bool Patches(SdlMeshPainter& meshes, bool overKept, int width, int height, std::vector<SDL_Rect>& areas,
+                 long share);
     // Draws the triangles not in the picture over it; where it holds graphics, in the areas
     // with the scene there and the graphics over it drawn again.
     void DrawOver(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas, bool overKept,
