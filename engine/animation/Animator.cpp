@@ -62,6 +62,7 @@ void Animator::Enter(const std::string& state) {
         // The plain rest pose.
         _state.clear();
     }
+    SetIdle(_clip == nullptr);
     _time = 0.0f;
     _from = _pose;
     // Before the rest pose is known there is nothing to offset from; without a controller

@@ -35,6 +35,8 @@ class Animator : public Component {
   public:
     static constexpr size_t MaxRecentTriggers = 32;
 
+    Animator() { SetIdle(true); }
+
     float speed = 1.0f;
 
     // Starts the controller's rest state.
