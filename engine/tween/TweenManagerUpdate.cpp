@@ -210,7 +210,9 @@ bool TweenManager::Alive(uint32_t slot) const {
     return true;
 }
 
-void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+// Starts a cache line, so its hot loop sits the same way in every build whatever the
+// linker puts before it.
+[[gnu::aligned(64)]] void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     ++_updating;
     // Indexed by the unscaled flag.
     const double steps[2] = {deltaTime, unscaledDeltaTime};
