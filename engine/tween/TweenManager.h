@@ -15,6 +15,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -72,13 +73,15 @@ class TweenManager {
 
   private:
     static constexpr uint32_t kPageSize = 256;
+    struct ActiveTween;
+    static constexpr double kUnlaned = -std::numeric_limits<double>::infinity();
 
     detail::TweenRecord& At(uint32_t slot) const;
     TweenRef RefOf(uint32_t slot) const;
     bool Alive(uint32_t slot) const;
 
     bool UpdateMidway(detail::TweenRecord& r);
-    void UpdateGeneral(size_t index, const double* steps, bool stepped);
+    void UpdateGeneral(ActiveTween& entry, const double* steps, bool stepped);
     void Lane(size_t index);
     void Unlane(detail::TweenRecord& r);
     void Startup(uint32_t slot);
@@ -115,10 +118,12 @@ class TweenManager {
     // it again when it takes the plain step.
     struct ActiveTween {
         double elapsed = 0.0;
-        double snap = 0.0;
-        double snapLimit = 0.0;
-        float duration = 0.0f;
-        float delay = 0.0f;
+        // Below every fraction while not laned, so one compare finds the laned tweens that
+        // take the plain step.
+        double snapLimit = kUnlaned;
+        // The record's float duration and delay, widened once.
+        double duration = 1.0;
+        double delay = 0.0;
         float start = 0.0f;
         float change = 0.0f;
         Ease ease = Ease::Unset;

@@ -218,28 +218,35 @@ bool TweenManager::Alive(uint32_t slot) const {
     const double steps[2] = {deltaTime, unscaledDeltaTime};
     // Tweens created by callbacks during this pass wait in _pending for the next one, so
     // this array stays where it is.
-    ActiveTween* const active = _active.data();
-    const size_t n = _active.size();
-    for (size_t i = 0; i < n; ++i) {
-        ActiveTween& a = active[i];
-        if (a.laned) [[likely]] {
-            // UpdateMidway on the lane's copy, for the fraction it gives unsnapped.
-            a.elapsed += steps[a.unscaled ? 1 : 0];
-            const double q = (a.elapsed - a.delay) / a.duration;
-            if (q >= a.snap && q < a.snapLimit) [[likely]] {
-                const float eased = EaseEvaluate(a.ease, static_cast<float>(q));
-                try {
-                    a.setter(a.start + a.change * (static_cast<float>(int64_t{0}) + eased));
-                } catch (...) {
-                    LogCallbackFailure(std::current_exception());
-                }
-                continue;
-            }
-            Unlane(*a.record);
-            UpdateGeneral(i, steps, true);
-        } else {
-            UpdateGeneral(i, steps, false);
+    ActiveTween* const first = _active.data();
+    ActiveTween* const end = first + _active.size();
+    // A laned tween's fraction never falls while the steps are not negative, so only its
+    // end is checked; a step back (or not a number) hands every one back first.
+    if (!(steps[0] >= 0.0 && steps[1] >= 0.0)) [[unlikely]] {
+        for (ActiveTween* it = first; it != end; ++it) {
+            Unlane(*it->record);
         }
+    }
+    for (ActiveTween* it = first; it != end; ++it) {
+        ActiveTween& a = *it;
+        // UpdateMidway on the lane's copy, where it gives the fraction unsnapped. An entry
+        // not laned only steps its unused copy here.
+        a.elapsed += steps[a.unscaled ? 1 : 0];
+        const double q = (a.elapsed - a.delay) / a.duration;
+        if (q < a.snapLimit) [[likely]] {
+            const float eased = EaseEvaluate(a.ease, static_cast<float>(q));
+            try {
+                a.setter(a.start + a.change * (static_cast<float>(int64_t{0}) + eased));
+            } catch (...) {
+                LogCallbackFailure(std::current_exception());
+            }
+            continue;
+        }
+        const bool laned = a.laned;
+        if (laned) {
+            Unlane(*a.record);
+        }
+        UpdateGeneral(a, steps, laned);
     }
     --_updating;
     if (_updating == 0) {
@@ -256,8 +263,9 @@ bool TweenManager::Alive(uint32_t slot) const {
 
 // One tween of the pass off the lane; stepped: its elapsed time already has this frame's
 // step.
-[[gnu::noinline]] void TweenManager::UpdateGeneral(size_t index, const double* steps, bool stepped) {
-    TweenRecord& r = *_active[index].record;
+[[gnu::noinline]] void TweenManager::UpdateGeneral(ActiveTween& entry, const double* steps, bool stepped) {
+    const auto index = static_cast<size_t>(&entry - _active.data());
+    TweenRecord& r = *entry.record;
     // The snap distances are worked out only for a live, started, standalone tween of
     // positive duration that is no sequence, and every change of those clears them: a
     // duration equal to the one they were worked out for stands for all those checks.
@@ -286,7 +294,7 @@ bool TweenManager::Alive(uint32_t slot) const {
             return;
         }
     }
-    const uint32_t slot = _active[index].slot;
+    const uint32_t slot = entry.slot;
     bool finished = GotoRecord(slot, r.elapsed, true);
     if (finished && r.state == TweenState::Live) {
         Finish(slot);
@@ -302,8 +310,11 @@ void TweenManager::Lane(size_t index) {
         r.duration != r.snapDuration || r.hasOnUpdate || !r.setter || r.lane != detail::kNoLane) {
         return;
     }
+    // Past the start's snap, where UpdateMidway takes the fraction as it is.
+    if (!((r.elapsed - r.delay) / r.duration >= r.snap)) {
+        return;
+    }
     a.elapsed = r.elapsed;
-    a.snap = r.snap;
     a.snapLimit = r.snapLimit;
     a.duration = r.duration;
     a.delay = r.delay;
@@ -325,6 +336,8 @@ void TweenManager::Unlane(TweenRecord& r) {
     r.setter = std::move(a.setter);
     a.setter = nullptr;
     a.laned = false;
+    a.snapLimit = kUnlaned;
+    a.duration = 1.0;
     r.lane = detail::kNoLane;
 }
 

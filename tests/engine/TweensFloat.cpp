@@ -245,3 +245,14 @@ TEST_F(TweensFloat, ThrowingSetterIsLoggedAndTheTweenRunsToItsEnd) {
     EXPECT_EQ(calls, 30);
     EXPECT_EQ(completed, 1);
 }
+
+TEST_F(TweensFloat, StepBackToNearItsStartSnapsToTheStartValue) {
+    Probe p;
+    p.Start();
+    Steps(30);
+    // Back to within the start's snap distance: the value is the start's, exactly.
+    TweenManager::Current().Update(-0.5f, -0.5f);
+    EXPECT_EQ(p.value, 0.0f);
+    Step();
+    EXPECT_NEAR(p.value, 1.0f / 60.0f, 1e-5);
+}
