@@ -147,20 +147,19 @@ std::vector<PlainTween> MakePlain(std::vector<float>& values) {
 // manager's update. So the peer is built at each 16-byte place in a line, each copy
 // aligned so that no other change moves it, and its fastest place counts: the peer is
 // never handicapped by where the linker happened to put it.
-template <int Pad>
-[[gnu::noinline, gnu::aligned(64)]] void StepPlainAt(std::vector<PlainTween>& tweens, float dt) {
+template <int Pad> [[gnu::noinline, gnu::aligned(64)]] void StepPlainAt(std::vector<PlainTween>& tweens) {
     if constexpr (Pad > 0) {
         // No-ops, run once a pass, that move the loop along its line.
         asm volatile(".skip %c0, 0x90" : : "i"(Pad));
     }
     for (PlainTween& t : tweens) {
-        t.elapsed += dt;
+        t.elapsed += kFrame;
         float eased = engine::EaseEvaluate(engine::Ease::OutQuad, static_cast<float>(t.elapsed / t.duration));
         t.setter(t.start + t.change * eased);
     }
 }
 
-using StepPlain = void (*)(std::vector<PlainTween>&, float);
+using StepPlain = void (*)(std::vector<PlainTween>&);
 constexpr StepPlain kPlainPlaces[] = {StepPlainAt<0>, StepPlainAt<16>, StepPlainAt<32>, StepPlainAt<48>};
 constexpr size_t kPlaces = std::size(kPlainPlaces);
 
@@ -183,7 +182,7 @@ void BM_OursVsPlainLoop(benchmark::State& state) {
         auto a = Clock::now();
         manager.Update(kFrame, kFrame);
         auto b = Clock::now();
-        kPlainPlaces[place](plain, kFrame);
+        kPlainPlaces[place](plain);
         auto c = Clock::now();
         benchmark::DoNotOptimize(ours.data());
         benchmark::DoNotOptimize(theirs.data());
