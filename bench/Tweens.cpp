@@ -1,7 +1,7 @@
 // Update cost per active tween: 10 000 eased float tweens, ours beside tweeny doing the
 // same out-quad interpolation and handing each step's value to a callback, and beside a
 // plain loop that evaluates the same ease and calls the same std::function setter (goal:
-// within 1.5 times that loop).
+// within 1.5 times that loop at its fastest place in a cache line).
 #include "engine/tween/Tweens.h"
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
@@ -148,10 +148,12 @@ std::vector<PlainTween> MakePlain(std::vector<float>& values) {
 // aligned so that no other change moves it, and its fastest place counts: the peer is
 // never handicapped by where the linker happened to put it.
 template <int Pad> [[gnu::noinline, gnu::aligned(64)]] void StepPlainAt(std::vector<PlainTween>& tweens) {
+#if defined(__x86_64__) || defined(__i386__)
     if constexpr (Pad > 0) {
-        // No-ops, run once a pass, that move the loop along its line.
+        // No-ops (0x90), run once a pass, that move the loop along its line.
         asm volatile(".skip %c0, 0x90" : : "i"(Pad));
     }
+#endif
     for (PlainTween& t : tweens) {
         t.elapsed += kFrame;
         float eased = engine::EaseEvaluate(engine::Ease::OutQuad, static_cast<float>(t.elapsed / t.duration));
