@@ -175,7 +175,7 @@ bool TweenManager::Alive(uint32_t slot) const {
 // The common case of an update, done inline: a started tween, not a sequence, in its first
 // loop and not at its end, moves to its eased value. Gives what GotoTween gives there, step
 // for step; false (nothing done) for every other case. Its snap distances must be worked
-// out for its duration (see Update).
+// out for its duration (see UpdateGeneral).
 [[gnu::always_inline]] inline bool TweenManager::UpdateMidway(TweenRecord& r) {
     // Locate, in the first loop (loop 0 is neither yoyo-backward nor incremented). The
     // duration is positive, so q is negative exactly while the delay is pending.
