@@ -6,9 +6,13 @@
 // the start of every frame for as long as the same things stand still, and only the rest
 // is drawn over it. Pixel for pixel the frame is the one drawn in full: the picture is drawn
 // the same way, in the window's pixel format, and nothing drawn later lies under it.
+// With the software renderer drawing into the window's surface, the picture is drawn there
+// and kept in memory as runs of equal pixels (mostly flat areas: a small part of the 2 MB a
+// screen-sized texture takes), then written back into the surface; otherwise in the texture.
 #include <SDL.h>
 
 #include <cstddef>
+#include <vector>
 
 namespace engine {
 
@@ -37,7 +41,25 @@ class SdlFramePicture {
     // Draws again the part of the picture where its still triangles changed.
     bool Mend(SDL_Renderer* renderer, SdlMeshPainter& meshes, SDL_Color background);
 
+    // The surface the renderer draws into when the picture can be kept as runs: a software
+    // renderer drawing into its window, 4 bytes a pixel, of the given size.
+    static SDL_Surface* DirectSurface(SDL_Renderer* renderer, int width, int height);
+    // Puts the picture into the frame: copies the texture, or writes the runs into the surface.
+    void Put(SDL_Renderer* renderer);
+    // Keeps rows [first, last) of the surface as runs, replacing those kept.
+    void Encode(const SDL_Surface& surface, int first, int last);
+
     SDL_Texture* _texture = nullptr;
+    // The picture as runs, row after row, and where each row starts in them. A run is a
+    // count with the top bit clear and one pixel repeated that many times, or the top bit
+    // set and that many pixels as they are.
+    std::vector<Uint32> _runs;
+    std::vector<Uint32> _rowStart;
+    bool _direct = false;
+    // The surface of this frame's drawing when the picture is kept as runs.
+    SDL_Surface* _surface = nullptr;
+    // The surface holds the picture already (just drawn there), so putting it is skipped.
+    bool _inFrame = false;
     int _width = 0, _height = 0;
     SDL_Color _background{};
     // What the picture holds.
