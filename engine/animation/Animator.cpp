@@ -18,7 +18,7 @@ void Animator::SetTrigger(std::string_view name) {
     _last = name;
     _recent.emplace_back(name);
     if (_recent.size() > MaxRecentTriggers) {
-        _recent.pop_front();
+        _recent.erase(_recent.begin());
     }
     if (_controller && _controller->Find(name)) {
         ResetTrigger(name);
