@@ -18,6 +18,9 @@ constexpr size_t kMinGraphics = 2;
 constexpr Uint32 kAsTheyAre = 0x80000000u;
 // Shorter runs of one pixel are kept among the pixels as they are.
 constexpr int kMinRun = 3;
+// Above this many pixels the frames that make the picture came out slower with runs (the
+// whole frame is read back) than with the texture, so such screens keep the texture.
+constexpr long kMaxRunsPixels = 1280L * 800L;
 
 void EncodeRow(const Uint32* pixels, int width, std::vector<Uint32>& runs) {
     int asTheyAre = -1;
@@ -29,8 +32,19 @@ void EncodeRow(const Uint32* pixels, int width, std::vector<Uint32>& runs) {
         }
     };
     for (int i = 0; i < width;) {
+        // The run's end, looked for four pixels at a time while they match.
+        const Uint32 pixel = pixels[i];
+        const Uint64 two = (static_cast<Uint64>(pixel) << 32) | pixel;
         int j = i + 1;
-        while (j < width && pixels[j] == pixels[i]) {
+        for (; j + 4 <= width; j += 4) {
+            Uint64 a, b;
+            std::memcpy(&a, pixels + j, sizeof a);
+            std::memcpy(&b, pixels + j + 2, sizeof b);
+            if (((a ^ two) | (b ^ two)) != 0) {
+                break;
+            }
+        }
+        while (j < width && pixels[j] == pixel) {
             ++j;
         }
         if (j - i >= kMinRun) {
@@ -219,7 +233,7 @@ SDL_Surface* SdlFramePicture::DirectSurface(SDL_Renderer* renderer, int width, i
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!surface || surface->w != width || surface->h != height || surface->format->BytesPerPixel != 4 ||
-        SDL_MUSTLOCK(surface)) {
+        SDL_MUSTLOCK(surface) || static_cast<long>(width) * height > kMaxRunsPixels) {
         return nullptr;
     }
     SDL_Rect viewport;
@@ -274,7 +288,10 @@ void SdlFramePicture::Encode(const SDL_Surface& surface, int first, int last) {
     }
     first = std::clamp(first, 0, _height);
     last = std::clamp(last, first, _height);
-    std::vector<Uint32> runs(_runs.begin(), _runs.begin() + _rowStart[static_cast<size_t>(first)]);
+    // A row takes at most one word more than its pixels; only what is written is touched.
+    std::vector<Uint32> runs;
+    runs.reserve(_runs.size() + static_cast<size_t>(last - first) * (static_cast<size_t>(_width) + 1));
+    runs.assign(_runs.begin(), _runs.begin() + _rowStart[static_cast<size_t>(first)]);
     for (int y = first; y < last; ++y) {
         _rowStart[static_cast<size_t>(y)] = static_cast<Uint32>(runs.size());
         EncodeRow(Row(surface, y), _width, runs);
