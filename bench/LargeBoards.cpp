@@ -6,7 +6,8 @@
 //   Build: a level load through the game flow (cells, nodes, piles, the outline check).
 //   Restart: the restart of the level played (the board cleared to the pools and built again).
 //   TapCheck: a press on an empty cell, which runs the outline check of the whole board.
-//   IdleFrame: a frame of the settled level where nothing moves.
+//   IdleFrame: a frame of the settled level where nothing moves (the side by side also counts
+//   the components left in the update pass: those with per-frame work).
 #include "bench/support/ScratchPrefs.h"
 #include "content/MainScene.h"
 #include "content/Templates.h"
@@ -189,6 +190,8 @@ struct CellCosts {
     double restart = 0.0;
     double tap = 0.0;
     double idle = 0.0;
+    // Live components in the update pass of the settled board.
+    double updating = 0.0;
 };
 
 template <typename F> double MicrosPerCall(int calls, F&& f) {
@@ -224,6 +227,7 @@ CellCosts Measure(int rows, int cols) {
     game.Settle();
     out.tap = MicrosPerCall(100 * scale, [&] { game.TapEmpty(); }) / cells;
     game.Settle();
+    out.updating = static_cast<double>(engine::Scene::Active()->UpdatingCount());
     out.idle = MicrosPerCall(2000 * scale, [&] { game.Tick(); });
     return out;
 }
@@ -245,6 +249,8 @@ void BM_PerCellAt100x100Vs6x8(benchmark::State& state) {
     state.counters["tap_check_ratio"] = large.tap / small.tap;
     state.counters["idle_frame_us_6x8"] = small.idle;
     state.counters["idle_frame_us_100x100"] = large.idle;
+    state.counters["idle_updating_6x8"] = small.updating;
+    state.counters["idle_updating_100x100"] = large.updating;
 }
 BENCHMARK(BM_PerCellAt100x100Vs6x8)->Iterations(1)->Unit(benchmark::kSecond);
 

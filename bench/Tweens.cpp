@@ -1,7 +1,7 @@
 // Update cost per active tween: 10 000 eased float tweens, ours beside tweeny doing the
 // same out-quad interpolation and handing each step's value to a callback, and beside a
 // plain loop that evaluates the same ease and calls the same std::function setter (goal:
-// within 1.5 times that loop).
+// within 1.5 times that loop at its fastest place in a cache line).
 #include "engine/tween/Tweens.h"
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
@@ -12,9 +12,11 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -140,13 +142,28 @@ std::vector<PlainTween> MakePlain(std::vector<float>& values) {
     return tweens;
 }
 
-void StepPlain(std::vector<PlainTween>& tweens, float dt) {
+// Where the loop falls in its 64-byte line (so where its branches fall) changes its speed
+// by up to a fifth on the machine measured, more than the same change does to the
+// manager's update. So the peer is built at each 16-byte place in a line, each copy
+// aligned so that no other change moves it, and its fastest place counts: the peer is
+// never handicapped by where the linker happened to put it.
+template <int Pad> [[gnu::noinline, gnu::aligned(64)]] void StepPlainAt(std::vector<PlainTween>& tweens) {
+#if defined(__x86_64__) || defined(__i386__)
+    if constexpr (Pad > 0) {
+        // No-ops (0x90), run once a pass, that move the loop along its line.
+        asm volatile(".skip %c0, 0x90" : : "i"(Pad));
+    }
+#endif
     for (PlainTween& t : tweens) {
-        t.elapsed += dt;
+        t.elapsed += kFrame;
         float eased = engine::EaseEvaluate(engine::Ease::OutQuad, static_cast<float>(t.elapsed / t.duration));
         t.setter(t.start + t.change * eased);
     }
 }
+
+using StepPlain = void (*)(std::vector<PlainTween>&);
+constexpr StepPlain kPlainPlaces[] = {StepPlainAt<0>, StepPlainAt<16>, StepPlainAt<32>, StepPlainAt<48>};
+constexpr size_t kPlaces = std::size(kPlainPlaces);
 
 void BM_OursVsPlainLoop(benchmark::State& state) {
     engine::ManualClock clock;
@@ -159,24 +176,40 @@ void BM_OursVsPlainLoop(benchmark::State& state) {
     manager.Update(kFrame, kFrame);
     using Clock = std::chrono::steady_clock;
     Clock::duration oursTime{};
-    Clock::duration plainTime{};
+    // Each pass steps the plain tweens once, with the copy at the next place.
+    Clock::duration plainTime[kPlaces]{};
+    int64_t plainPasses[kPlaces]{};
+    size_t place = 0;
     for (auto _ : state) {
         auto a = Clock::now();
         manager.Update(kFrame, kFrame);
         auto b = Clock::now();
-        StepPlain(plain, kFrame);
+        kPlainPlaces[place](plain);
         auto c = Clock::now();
         benchmark::DoNotOptimize(ours.data());
         benchmark::DoNotOptimize(theirs.data());
         oursTime += b - a;
-        plainTime += c - b;
+        plainTime[place] += c - b;
+        plainPasses[place] += 1;
+        place = (place + 1) % kPlaces;
         state.SetIterationTime(std::chrono::duration<double>(b - a).count());
     }
     double perTween = 1e9 / (static_cast<double>(state.iterations()) * kTweens);
     double oursNs = std::chrono::duration<double>(oursTime).count() * perTween;
-    double plainNs = std::chrono::duration<double>(plainTime).count() * perTween;
+    double plainNs = 0.0;
+    double slowestNs = 0.0;
+    for (size_t k = 0; k < kPlaces; ++k) {
+        if (plainPasses[k] == 0) {
+            continue;
+        }
+        double ns = std::chrono::duration<double>(plainTime[k]).count() * 1e9 /
+                    (static_cast<double>(plainPasses[k]) * kTweens);
+        plainNs = plainNs == 0.0 ? ns : std::min(plainNs, ns);
+        slowestNs = std::max(slowestNs, ns);
+    }
     state.counters["ours_ns"] = oursNs;
     state.counters["plain_loop_ns"] = plainNs;
+    state.counters["plain_loop_slowest_place_ns"] = slowestNs;
     state.counters["ratio_vs_plain_loop"] = plainNs > 0.0 ? oursNs / plainNs : 0.0;
 }
 BENCHMARK(BM_OursVsPlainLoop)->UseManualTime();

@@ -18,7 +18,7 @@ void Animator::SetTrigger(std::string_view name) {
     _last = name;
     _recent.emplace_back(name);
     if (_recent.size() > MaxRecentTriggers) {
-        _recent.pop_front();
+        _recent.erase(_recent.begin());
     }
     if (_controller && _controller->Find(name)) {
         ResetTrigger(name);
@@ -62,6 +62,7 @@ void Animator::Enter(const std::string& state) {
         // The plain rest pose.
         _state.clear();
     }
+    SetIdle(_clip == nullptr);
     _time = 0.0f;
     _from = _pose;
     // Before the rest pose is known there is nothing to offset from; without a controller

@@ -23,7 +23,6 @@
 #include "engine/scene/Component.h"
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +33,8 @@ namespace engine {
 class Animator : public Component {
   public:
     static constexpr size_t MaxRecentTriggers = 32;
+
+    Animator() { SetIdle(true); }
 
     float speed = 1.0f;
 
@@ -48,7 +49,7 @@ class Animator : public Component {
     // The name given to the latest SetTrigger; empty before the first.
     const std::string& LastTrigger() const { return _last; }
     // The latest SetTrigger names, oldest first, at most MaxRecentTriggers.
-    const std::deque<std::string>& RecentTriggers() const { return _recent; }
+    const std::vector<std::string>& RecentTriggers() const { return _recent; }
 
     // The state playing; empty for the plain rest pose.
     const std::string& CurrentState() const { return _state; }
@@ -81,7 +82,9 @@ class Animator : public Component {
     Vector3 _restScale = Vector3::one();
 
     std::vector<std::string> _set;
-    std::deque<std::string> _recent;
+    // A vector, not a deque: an empty deque already holds a 512-byte block, and every
+    // pooled banknote has six animators.
+    std::vector<std::string> _recent;
     std::string _last;
 };
 

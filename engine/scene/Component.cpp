@@ -15,6 +15,21 @@ void Component::Update() {
     _gameObject->scene().DropFromUpdates(this);
 }
 
+void Component::SetIdle(bool idle) {
+    if (_idle == idle) {
+        return;
+    }
+    _idle = idle;
+    if (!_live || _noUpdate) {
+        return;
+    }
+    if (idle) {
+        _gameObject->scene().DropFromUpdates(this);
+    } else {
+        _gameObject->scene().JoinUpdates(this);
+    }
+}
+
 void Component::SetEnabled(bool value) {
     if (_enabled == value) {
         return;

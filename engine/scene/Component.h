@@ -6,9 +6,11 @@
 //   OnEnable  each time the component becomes enabled and its object active;
 //   Start     once, before the component's first Update (in the next Update phase);
 //   Update    once per frame while enabled and active (a component that does not override
-//             it is left out of the frame's pass after its first one);
+//             it is left out of the frame's pass after its first one, one that is idle
+//             while it is idle);
 //   OnDisable each time it stops being enabled-and-active.
 // Components are owned by their GameObject and live as long as it does.
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -41,6 +43,12 @@ class Component {
     virtual void Update();
     virtual void OnDisable() {}
 
+    // An idle component has nothing to do in Update: it is left out of the update pass
+    // until it stops being idle. It then runs at the place its enable order gives it among
+    // the others, also when that happens during a pass the pass has not reached yet.
+    void SetIdle(bool idle);
+    bool idle() const { return _idle; }
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -57,7 +65,10 @@ class Component {
     bool _live = false;
     // Set by the base Update: the component has no per-frame work.
     bool _noUpdate = false;
-    int _updateSlot = -1;
+    bool _idle = false;
+    bool _inUpdates = false;
+    // Given when the component goes live: its place in the update pass.
+    std::uint64_t _updateOrder = 0;
 };
 
 } // namespace engine

@@ -58,9 +58,9 @@ std::vector<GameObject*> Scene::Roots() const {
 }
 
 void Scene::Register(Component* c) {
-    if (!c->_noUpdate) {
-        c->_updateSlot = static_cast<int>(_updateList.size());
-        _updateList.push_back(c);
+    c->_updateOrder = ++_lastOrder;
+    if (!c->_noUpdate && !c->_idle) {
+        JoinUpdates(c);
     }
     ++_liveCount;
     if (!c->_started) {
@@ -73,23 +73,55 @@ void Scene::Unregister(Component* c) {
     DropFromUpdates(c);
 }
 
-void Scene::DropFromUpdates(Component* c) {
-    if (c->_updateSlot >= 0) {
-        _updateList[static_cast<size_t>(c->_updateSlot)] = nullptr;
-        c->_updateSlot = -1;
-        _needsCompact = true;
+std::vector<Scene::UpdateEntry>::iterator Scene::FindUpdateEntry(std::uint64_t order) {
+    return std::lower_bound(_updateList.begin(), _updateList.end(), order,
+                            [](const UpdateEntry& e, std::uint64_t o) { return e.order < o; });
+}
+
+void Scene::JoinUpdates(Component* c) {
+    if (c->_inUpdates) {
+        return;
+    }
+    c->_inUpdates = true;
+    ++_updatingCount;
+    const std::uint64_t order = c->_updateOrder;
+    // Mostly the newest of all: straight to the end.
+    if (_updateList.empty() || _updateList.back().order < order) {
+        _updateList.push_back({order, c});
+    } else {
+        auto it = FindUpdateEntry(order);
+        if (it->order == order) {
+            // Left and back before the list was closed up: its own place is still there.
+            it->component = c;
+            return;
+        }
+        const auto at = static_cast<std::size_t>(it - _updateList.begin());
+        _updateList.insert(it, {order, c});
+        if (_passing && at <= _passIndex) {
+            // Behind the pass: its turn in this frame is over, as it would be had it stayed.
+            ++_passIndex;
+            ++_passEnd;
+            return;
+        }
+    }
+    if (_passing && order <= _passLastOrder) {
+        ++_passEnd;
     }
 }
 
-void Scene::Compact() {
-    size_t out = 0;
-    for (Component* c : _updateList) {
-        if (c) {
-            c->_updateSlot = static_cast<int>(out);
-            _updateList[out++] = c;
-        }
+void Scene::DropFromUpdates(Component* c) {
+    if (!c->_inUpdates) {
+        return;
     }
-    _updateList.resize(out);
+    c->_inUpdates = false;
+    --_updatingCount;
+    auto it = FindUpdateEntry(c->_updateOrder);
+    it->component = nullptr;
+    _needsCompact = true;
+}
+
+void Scene::Compact() {
+    std::erase_if(_updateList, [](const UpdateEntry& e) { return e.component == nullptr; });
     _needsCompact = false;
 }
 
@@ -107,10 +139,17 @@ void Scene::UpdateComponents() {
             }
         }
     }
-    // Components enabled during this pass wait for the next frame.
-    size_t n = _updateList.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _updateList[i];
+    // Components enabled during this pass wait for the next frame. The entry is read
+    // afresh each time: an Update may let others join or leave.
+    _passing = true;
+    struct PassEnd {
+        bool& passing;
+        ~PassEnd() { passing = false; }
+    } passEnd{_passing};
+    _passEnd = _updateList.size();
+    _passLastOrder = _lastOrder;
+    for (_passIndex = 0; _passIndex < _passEnd; ++_passIndex) {
+        Component* c = _updateList[_passIndex].component;
         if (c && c->_started) {
             c->Update();
         }

@@ -73,7 +73,9 @@ float Flash(Ease ease, float t) {
 
 } // namespace
 
-float EaseEvaluate(Ease ease, float t) {
+// On a cache line of its own, so its speed does not change with what the linker puts
+// before it (the tween benchmark compares loops that call it).
+[[gnu::aligned(64)]] float EaseEvaluate(Ease ease, float t) {
     if (t <= 0.0f) {
         return 0.0f;
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,7 +18,7 @@ using detail::TweenRecord;
 using detail::TweenState;
 
 TweenRecord* detail::Configurable(TweenRef ref) {
-    TweenRecord* r = TweenManager::Resolve(ref);
+    TweenRecord* r = TweenManager::Edit(ref);
     return r && r->state == TweenState::Live ? r : nullptr;
 }
 
@@ -91,6 +92,14 @@ TweenRecord* TweenManager::Resolve(TweenRef ref) {
     return &r;
 }
 
+TweenRecord* TweenManager::Edit(TweenRef ref) {
+    TweenRecord* r = Resolve(ref);
+    if (r) {
+        Find(ref.manager)->Unlane(*r);
+    }
+    return r;
+}
+
 TweenRef TweenManager::RefOf(uint32_t slot) const {
     return {_serial, slot, At(slot).generation};
 }
@@ -111,7 +120,10 @@ TweenRef TweenManager::Create(TweenPlug plug, void* target, float duration) {
     r.plug = plug;
     r.target = target;
     r.duration = std::max(duration, 0.0f);
-    _active.push_back({&r, slot});
+    ActiveTween entry;
+    entry.record = &r;
+    entry.slot = slot;
+    (_updating > 0 ? _pending : _active).push_back(std::move(entry));
     return RefOf(slot);
 }
 

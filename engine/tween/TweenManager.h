@@ -9,11 +9,13 @@
 // (after its delay), and a zero-duration tween takes effect at that first update.
 // Tweens live in pages of a dense array and are recycled; handles carry a generation, so
 // a handle to a finished tween stays safe and does nothing.
+#include "engine/tween/Ease.h"
 #include "engine/tween/TweenTypes.h"
 
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,9 @@ class TweenManager {
     static TweenManager* Find(uint32_t serial);
     // The record of a tween that has not ended, or null.
     static detail::TweenRecord* Resolve(TweenRef ref);
+    // The same, for a change to its settings: its state is first handed back from the fast
+    // lane, so the change takes effect from the next update on.
+    static detail::TweenRecord* Edit(TweenRef ref);
 
     // One step of every running tween; called by the frame hook (public for benchmarks).
     void Update(float deltaTime, float unscaledDeltaTime);
@@ -68,12 +73,17 @@ class TweenManager {
 
   private:
     static constexpr uint32_t kPageSize = 256;
+    struct ActiveTween;
+    static constexpr double kUnlaned = -std::numeric_limits<double>::infinity();
 
     detail::TweenRecord& At(uint32_t slot) const;
     TweenRef RefOf(uint32_t slot) const;
     bool Alive(uint32_t slot) const;
 
     bool UpdateMidway(detail::TweenRecord& r);
+    void UpdateGeneral(ActiveTween& entry, const double* steps, bool stepped);
+    void Lane(size_t index);
+    void Unlane(detail::TweenRecord& r);
     void Startup(uint32_t slot);
     void Prepare(detail::TweenRecord& r);
     void Apply(detail::TweenRecord& r, int64_t increments, float eased);
@@ -101,11 +111,32 @@ class TweenManager {
     uint32_t _used = 0;
     std::vector<uint32_t> _free;
     // Top-level tweens in creation order, with their records (pages never move).
+    // A float tween that runs plainly (started, in no sequence, in its first loop, no
+    // OnUpdate) is laned: its entry holds what an update of it needs, and the record's
+    // elapsed time and setter are here instead, so the update walks this array alone.
+    // Anything that changes, completes or ends the tween unlanes it first; the update lanes
+    // it again when it takes the plain step.
     struct ActiveTween {
-        detail::TweenRecord* record;
-        uint32_t slot;
+        double elapsed = 0.0;
+        // Below every fraction while not laned, so one compare finds the laned tweens that
+        // take the plain step.
+        double snapLimit = kUnlaned;
+        // The record's float duration and delay, widened once.
+        double duration = 1.0;
+        double delay = 0.0;
+        float start = 0.0f;
+        float change = 0.0f;
+        Ease ease = Ease::Unset;
+        bool laned = false;
+        bool unscaled = false;
+        std::function<void(float)> setter;
+        detail::TweenRecord* record = nullptr;
+        uint32_t slot = 0;
     };
     std::vector<ActiveTween> _active;
+    // Tweens made during an update wait here until it ends: a laned setter may be running
+    // from _active, so its storage must not move.
+    std::vector<ActiveTween> _pending;
     int _updating = 0;
     bool _dirty = false;
 };

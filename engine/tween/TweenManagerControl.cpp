@@ -13,10 +13,12 @@ using detail::TweenState;
 
 size_t TweenManager::ActiveCount() const {
     size_t n = 0;
-    for (const ActiveTween& active : _active) {
-        const TweenRecord& r = *active.record;
-        if (r.owner == kNoOwner && (r.state == TweenState::Live || r.state == TweenState::Completing)) {
-            ++n;
+    for (const auto* list : {&_active, &_pending}) {
+        for (const ActiveTween& active : *list) {
+            const TweenRecord& r = *active.record;
+            if (r.owner == kNoOwner && (r.state == TweenState::Live || r.state == TweenState::Completing)) {
+                ++n;
+            }
         }
     }
     return n;
@@ -27,6 +29,7 @@ void TweenManager::Kill(TweenRef ref, bool complete) {
     if (!r || ref.manager != _serial || r->owner != kNoOwner || r->state != TweenState::Live) {
         return;
     }
+    Unlane(*r);
     if (complete) {
         CompleteSlot(ref.slot);
     } else {
@@ -40,11 +43,12 @@ void TweenManager::Complete(TweenRef ref) {
 
 template <typename Match> int TweenManager::KillMatching(Match match, bool complete) {
     std::vector<TweenRef> found;
-    for (const ActiveTween& active : _active) {
-        const uint32_t slot = active.slot;
-        const TweenRecord& r = *active.record;
-        if (r.state == TweenState::Live && r.owner == kNoOwner && match(r)) {
-            found.push_back(RefOf(slot));
+    for (const auto* list : {&_active, &_pending}) {
+        for (const ActiveTween& active : *list) {
+            const TweenRecord& r = *active.record;
+            if (r.state == TweenState::Live && r.owner == kNoOwner && match(r)) {
+                found.push_back(RefOf(active.slot));
+            }
         }
     }
     // Callbacks of one may end others; each is looked up again.
@@ -74,10 +78,12 @@ int TweenManager::Complete(std::string_view id) {
 }
 
 bool TweenManager::IsTweening(std::string_view id) const {
-    for (const ActiveTween& active : _active) {
-        const TweenRecord& r = *active.record;
-        if (r.state == TweenState::Live && r.owner == kNoOwner && r.id == id) {
-            return true;
+    for (const auto* list : {&_active, &_pending}) {
+        for (const ActiveTween& active : *list) {
+            const TweenRecord& r = *active.record;
+            if (r.state == TweenState::Live && r.owner == kNoOwner && r.id == id) {
+                return true;
+            }
         }
     }
     return false;

@@ -33,6 +33,7 @@ void TweenManager::AddToSequence(TweenRef sequence, TweenRef child, Place place,
     double start = place == Place::Append ? s->duration
                    : place == Place::Join ? s->lastStart
                                           : std::max(at, 0.0f);
+    Unlane(*c);
     c->owner = sequence.slot;
     c->snapDuration = -1.0f;
     c->speedBased = false;

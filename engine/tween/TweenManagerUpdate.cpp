@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -66,6 +68,7 @@ void detail::TweenRecord::Reset() {
     seqLoop = 0;
     seqPos = -1.0;
     waiters.clear();
+    lane = detail::kNoLane;
 }
 
 namespace {
@@ -73,7 +76,6 @@ namespace {
 // Frame times summed in double still miss a boundary by rounding; anything this close
 // counts as on it.
 constexpr double kSnapSeconds = 1e-6;
-constexpr size_t kPrefetchAhead = 12;
 
 struct LoopPosition {
     int64_t loop = 0;
@@ -173,7 +175,7 @@ bool TweenManager::Alive(uint32_t slot) const {
 // The common case of an update, done inline: a started tween, not a sequence, in its first
 // loop and not at its end, moves to its eased value. Gives what GotoTween gives there, step
 // for step; false (nothing done) for every other case. Its snap distances must be worked
-// out for its duration (see Update).
+// out for its duration (see UpdateGeneral).
 [[gnu::always_inline]] inline bool TweenManager::UpdateMidway(TweenRecord& r) {
     // Locate, in the first loop (loop 0 is neither yoyo-backward nor incremented). The
     // duration is positive, so q is negative exactly while the delay is pending.
@@ -208,52 +210,135 @@ bool TweenManager::Alive(uint32_t slot) const {
     return true;
 }
 
-void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+// Starts a cache line, so its hot loop sits the same way in every build whatever the
+// linker puts before it.
+[[gnu::aligned(64)]] void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     ++_updating;
     // Indexed by the unscaled flag.
     const double steps[2] = {deltaTime, unscaledDeltaTime};
-    // Tweens created by callbacks during this pass are appended and wait for the next one.
-    const size_t n = _active.size();
-    for (size_t i = 0; i < n; ++i) {
-        TweenRecord& r = *_active[i].record;
-        // Records are far apart: ask for the two lines an update reads a few tweens ahead.
-        if (i + kPrefetchAhead < n) {
-            const char* ahead = reinterpret_cast<const char*>(_active[i + kPrefetchAhead].record);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
+    // Tweens created by callbacks during this pass wait in _pending for the next one, so
+    // this array stays where it is.
+    ActiveTween* const first = _active.data();
+    ActiveTween* const end = first + _active.size();
+    // A laned tween's fraction never falls while the steps are not negative, so only its
+    // end is checked; a step back (or not a number) hands every one back first.
+    if (!(steps[0] >= 0.0 && steps[1] >= 0.0)) [[unlikely]] {
+        for (ActiveTween* it = first; it != end; ++it) {
+            Unlane(*it->record);
         }
-        // The snap distances are worked out only for a live, started, standalone tween of
-        // positive duration that is no sequence, and every change of those clears them: a
-        // duration equal to the one they were worked out for stands for all those checks.
-        if (r.duration != r.snapDuration) [[unlikely]] {
-            if (r.state != TweenState::Live || r.owner != kNoOwner) {
-                continue;
+    }
+    for (ActiveTween* it = first; it != end; ++it) {
+        ActiveTween& a = *it;
+        // UpdateMidway on the lane's copy, where it gives the fraction unsnapped. An entry
+        // not laned only steps its unused copy here.
+        a.elapsed += steps[a.unscaled ? 1 : 0];
+        const double q = (a.elapsed - a.delay) / a.duration;
+        if (q < a.snapLimit) [[likely]] {
+            const float eased = EaseEvaluate(a.ease, static_cast<float>(q));
+            try {
+                a.setter(a.start + a.change * (static_cast<float>(int64_t{0}) + eased));
+            } catch (...) {
+                LogCallbackFailure(std::current_exception());
             }
-            r.elapsed += steps[r.unscaled ? 1 : 0];
-            if (r.plug != TweenPlug::Sequence && r.started && !(r.duration <= 0.0f)) {
-                r.snapDuration = r.duration;
-                r.snap = kSnapSeconds / r.duration;
-                r.snapLimit = 1.0 - r.snap;
-                if (UpdateMidway(r)) {
-                    continue;
-                }
-            }
-        } else {
-            r.elapsed += steps[r.unscaled ? 1 : 0];
-            if (UpdateMidway(r)) [[likely]] {
-                continue;
-            }
+            continue;
         }
-        const uint32_t slot = _active[i].slot;
-        bool finished = GotoRecord(slot, r.elapsed, true);
-        if (finished && r.state == TweenState::Live) {
-            Finish(slot);
+        const bool laned = a.laned;
+        if (laned) {
+            Unlane(*a.record);
         }
+        UpdateGeneral(a, steps, laned);
     }
     --_updating;
-    if (_updating == 0 && _dirty) {
-        Compact();
+    if (_updating == 0) {
+        if (!_pending.empty()) {
+            _active.insert(_active.end(), std::make_move_iterator(_pending.begin()),
+                           std::make_move_iterator(_pending.end()));
+            _pending.clear();
+        }
+        if (_dirty) {
+            Compact();
+        }
     }
+}
+
+// One tween of the pass off the lane; stepped: its elapsed time already has this frame's
+// step.
+[[gnu::noinline]] void TweenManager::UpdateGeneral(ActiveTween& entry, const double* steps, bool stepped) {
+    const auto index = static_cast<size_t>(&entry - _active.data());
+    TweenRecord& r = *entry.record;
+    // The snap distances are worked out only for a live, started, standalone tween of
+    // positive duration that is no sequence, and every change of those clears them: a
+    // duration equal to the one they were worked out for stands for all those checks.
+    if (r.duration != r.snapDuration) {
+        if (r.state != TweenState::Live || r.owner != kNoOwner) {
+            return;
+        }
+        if (!stepped) {
+            r.elapsed += steps[r.unscaled ? 1 : 0];
+        }
+        if (r.plug != TweenPlug::Sequence && r.started && !(r.duration <= 0.0f)) {
+            r.snapDuration = r.duration;
+            r.snap = kSnapSeconds / r.duration;
+            r.snapLimit = 1.0 - r.snap;
+            if (UpdateMidway(r)) {
+                Lane(index);
+                return;
+            }
+        }
+    } else {
+        if (!stepped) {
+            r.elapsed += steps[r.unscaled ? 1 : 0];
+        }
+        if (UpdateMidway(r)) {
+            Lane(index);
+            return;
+        }
+    }
+    const uint32_t slot = entry.slot;
+    bool finished = GotoRecord(slot, r.elapsed, true);
+    if (finished && r.state == TweenState::Live) {
+        Finish(slot);
+    }
+}
+
+// After a plain step, when nothing the step ran has changed that: moves the tween's state
+// into its entry.
+void TweenManager::Lane(size_t index) {
+    ActiveTween& a = _active[index];
+    TweenRecord& r = *a.record;
+    if (r.plug != TweenPlug::Float || r.state != TweenState::Live || r.owner != kNoOwner ||
+        r.duration != r.snapDuration || r.hasOnUpdate || !r.setter || r.lane != detail::kNoLane) {
+        return;
+    }
+    // Past the start's snap, where UpdateMidway takes the fraction as it is.
+    if (!((r.elapsed - r.delay) / r.duration >= r.snap)) {
+        return;
+    }
+    a.elapsed = r.elapsed;
+    a.snapLimit = r.snapLimit;
+    a.duration = r.duration;
+    a.delay = r.delay;
+    a.start = r.start.x;
+    a.change = r.change.x;
+    a.ease = r.ease;
+    a.unscaled = r.unscaled;
+    a.setter = std::move(r.setter);
+    a.laned = true;
+    r.lane = static_cast<uint32_t>(index);
+}
+
+void TweenManager::Unlane(TweenRecord& r) {
+    if (r.lane == detail::kNoLane) {
+        return;
+    }
+    ActiveTween& a = _active[r.lane];
+    r.elapsed = a.elapsed;
+    r.setter = std::move(a.setter);
+    a.setter = nullptr;
+    a.laned = false;
+    a.snapLimit = kUnlaned;
+    a.duration = 1.0;
+    r.lane = detail::kNoLane;
 }
 
 void TweenManager::Prepare(TweenRecord& r) {
@@ -541,6 +626,7 @@ void TweenManager::RenderSequence(uint32_t slot, double from, double to, bool ca
 
 void TweenManager::Finish(uint32_t slot) {
     TweenRecord& r = At(slot);
+    Unlane(r);
     r.state = TweenState::Completing;
     r.snapDuration = -1.0f;
     Invoke(r.onComplete);
@@ -549,6 +635,7 @@ void TweenManager::Finish(uint32_t slot) {
 
 void TweenManager::CompleteSlot(uint32_t slot) {
     TweenRecord& r = At(slot);
+    Unlane(r);
     if (!r.started) {
         Startup(slot);
         if (r.state != TweenState::Live) {
@@ -576,6 +663,7 @@ void TweenManager::Remove(uint32_t slot) {
     if (r.state == TweenState::Dead || r.state == TweenState::Free) {
         return;
     }
+    Unlane(r);
     r.state = TweenState::Dead;
     r.snapDuration = -1.0f;
     r.generation += 1;
@@ -615,7 +703,13 @@ void TweenManager::Compact() {
             FreeSlot(slot);
             continue;
         }
-        _active[w++] = _active[i];
+        if (w != i) {
+            _active[w] = std::move(_active[i]);
+        }
+        if (r.lane != detail::kNoLane) {
+            r.lane = static_cast<uint32_t>(w);
+        }
+        ++w;
     }
     _active.resize(w);
     _dirty = false;

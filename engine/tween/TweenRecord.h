@@ -34,6 +34,7 @@ enum class TweenPlug : uint8_t {
 enum class TweenState : uint8_t { Free, Live, Completing, Dead };
 
 inline constexpr uint32_t kNoOwner = 0xffffffffu;
+inline constexpr uint32_t kNoLane = 0xffffffffu;
 inline constexpr uint8_t kAllAxes = 7;
 
 struct SequenceItem {
@@ -103,6 +104,9 @@ struct alignas(64) TweenRecord {
     double lastStart = 0.0;
     int64_t seqLoop = 0;
     double seqPos = -1.0;
+
+    // Index of its entry in the manager's active list while laned there.
+    uint32_t lane = kNoLane;
 
     std::vector<std::coroutine_handle<>> waiters;
 

@@ -3,10 +3,37 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace services {
+
+namespace {
+
+// Appends the bytes to the file, made when missing. A plain descriptor rather than a file
+// stream: the first stream of the program sets up the C++ locale, a few hundred KB of
+// library code touched for one line of text.
+bool AppendAll(const std::filesystem::path& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n == 0 || errno != EINTR) {
+            ok = false;
+        }
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+} // namespace
 
 EventFile::EventFile(std::string_view service) : _service(service) {}
 
@@ -23,12 +50,9 @@ void EventFile::Append(std::string_view jsonLine) {
     const std::filesystem::path path = Path();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (out) {
-        out << jsonLine << '\n';
-        out.flush();
-    }
-    if (!out || ec) {
+    std::string line(jsonLine);
+    line += '\n';
+    if (!AppendAll(path, line) || ec) {
         if (!_reportedFailure) {
             _reportedFailure = true;
             engine::Log::Error("Could not write analytics events to " + path.string());

@@ -5,11 +5,14 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -127,6 +130,60 @@ TEST_F(AnimationAndMeshes, LoopingClipWrapsAndDisablingGoesBackToRest) {
     animator->SetEnabled(true);
     Steps(30);
     ExpectSameRotation(model->transform().localRotation(), rest * Quaternion::Euler(0, 180, 0));
+}
+
+// Runs what the test gives it in its Update.
+class Pull : public Component {
+  public:
+    std::function<void()> onUpdate;
+
+  protected:
+    void Update() override {
+        if (onUpdate) {
+            std::exchange(onUpdate, nullptr)();
+        }
+    }
+};
+
+TEST_F(AnimationAndMeshes, AnAnimatorAtRestIsOutOfTheUpdatePassAndAdvancesAsBeforeOnceTriggered) {
+    auto* early = GameObject::Create("early")->AddComponent<Pull>();
+    auto* first = GameObject::Create("first")->AddComponent<Animator>();
+    auto* second = GameObject::Create("second")->AddComponent<Animator>();
+    GameObject::Create("bare")->AddComponent<Animator>()->SetTrigger("UP");
+    auto* late = GameObject::Create("late")->AddComponent<Pull>();
+    first->SetController(Controller());
+    second->SetController(Controller());
+    Step();
+    const engine::Scene& scene = app->scene();
+    EXPECT_EQ(scene.UpdatingCount(), 2u) << "only the two pulls";
+
+    // Started in the pass ahead of its place, an animator advances in that frame; behind
+    // it, from the next one: as when every animator ran each frame.
+    early->onUpdate = [&] { first->SetTrigger("DROP"); };
+    late->onUpdate = [&] { second->SetTrigger("DROP"); };
+    Step(0.05f);
+    EXPECT_FLOAT_EQ(first->StateTime(), 0.05f);
+    EXPECT_FLOAT_EQ(second->StateTime(), 0.0f);
+    EXPECT_EQ(scene.UpdatingCount(), 4u);
+    Step(0.1f);
+    EXPECT_FLOAT_EQ(first->StateTime(), 0.15f);
+    EXPECT_FLOAT_EQ(second->StateTime(), 0.1f);
+    Step(0.06f);
+    EXPECT_EQ(first->CurrentState(), "");
+    EXPECT_EQ(second->CurrentState(), "DROP");
+    EXPECT_EQ(scene.UpdatingCount(), 3u) << "back at rest, out of the pass";
+    Step(0.06f);
+    EXPECT_EQ(scene.UpdatingCount(), 2u);
+    ExpectNear(second->transform().localScale(), {1, 1, 1});
+
+    // A held pose stays in the pass; disabling returns to rest, and out.
+    first->SetTrigger("UP");
+    Step(0.2f);
+    EXPECT_EQ(scene.UpdatingCount(), 3u);
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    EXPECT_EQ(first->CurrentState(), "");
+    EXPECT_EQ(scene.UpdatingCount(), 2u);
 }
 
 std::shared_ptr<Mesh> BagMesh() {

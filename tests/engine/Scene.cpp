@@ -1,7 +1,10 @@
 #include "HeadlessFixture.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,37 @@ class Quiet : public Component {
 
   private:
     std::string _name;
+};
+
+// Records its Update and runs what the test gives it there. Rest() either makes it idle
+// (out of the pass) or, as the reference, keeps it in the pass doing nothing.
+class Sleeper : public Component {
+  public:
+    Sleeper(std::string name, bool reallyIdle) : _name(std::move(name)), _reallyIdle(reallyIdle) {}
+    void Rest(bool rest) {
+        if (_reallyIdle) {
+            SetIdle(rest);
+        } else {
+            _resting = rest;
+        }
+    }
+    std::function<void()> onUpdate;
+
+  protected:
+    void Update() override {
+        if (_resting) {
+            return;
+        }
+        g_calls->push_back(_name);
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+
+  private:
+    std::string _name;
+    bool _reallyIdle;
+    bool _resting = false;
 };
 
 void ExpectNear(Vector3 a, Vector3 b) {
@@ -106,6 +140,112 @@ TEST_F(SceneTest, ComponentsWithoutUpdateKeepTheirLifecycleAndTheOthersTheirOrde
                                                "c.Start", "a.Update", "b.Update", "c.Update"}))
         << "started once; the others in enable order";
     EXPECT_EQ(app->scene().LiveComponentCount(), 4u);
+}
+
+TEST_F(SceneTest, IdleComponentsRejoinAtTheirPlaceAlsoDuringThePass) {
+    GameObject* go = GameObject::Create("go");
+    auto* a = go->AddComponent<Sleeper>("a", true);
+    auto* b = go->AddComponent<Sleeper>("b", true);
+    auto* c = go->AddComponent<Sleeper>("c", true);
+    auto* d = go->AddComponent<Sleeper>("d", true);
+    auto frame = [&] {
+        calls.clear();
+        Step();
+        return calls;
+    };
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Calls{"a", "b", "c", "d"}));
+    b->Rest(true);
+    EXPECT_EQ(frame(), (Calls{"a", "c", "d"}));
+    EXPECT_EQ(app->scene().UpdatingCount(), 3u);
+
+    // Ahead of the pass: b and d (which leaves and comes back) run in their places; a,
+    // which leaves and comes back behind it, does not run twice.
+    a->onUpdate = [&] {
+        b->Rest(false);
+        d->Rest(true);
+    };
+    c->onUpdate = [&] {
+        d->Rest(false);
+        a->Rest(true);
+        a->Rest(false);
+    };
+    EXPECT_EQ(frame(), (Calls{"a", "b", "c", "d"}));
+
+    // Behind the pass: b has had its turn; c, enabled again, goes to the end and waits a frame.
+    a->onUpdate = nullptr;
+    c->onUpdate = nullptr;
+    d->onUpdate = [&] {
+        b->Rest(true);
+        b->Rest(false);
+        c->SetEnabled(false);
+        c->SetEnabled(true);
+    };
+    EXPECT_EQ(frame(), (Calls{"a", "b", "c", "d"}));
+    d->onUpdate = nullptr;
+    EXPECT_EQ(frame(), (Calls{"a", "b", "d", "c"}));
+
+    // Idle while disabled stays idle once enabled again, and joins in enable order.
+    a->SetEnabled(false);
+    a->Rest(true);
+    a->SetEnabled(true);
+    EXPECT_EQ(frame(), (Calls{"b", "d", "c"}));
+    a->Rest(false);
+    EXPECT_EQ(frame(), (Calls{"b", "d", "c", "a"}));
+    EXPECT_EQ(app->scene().UpdatingCount(), 4u);
+}
+
+// Components leaving the pass run exactly as they ran when they stayed in it and did nothing:
+// random leaves, rejoins, disables and enables, before and during the passes.
+TEST_F(SceneTest, LeavingAndRejoiningKeepsTheOrderOfStayingIdleInThePass) {
+    auto run = [&](bool reallyIdle) {
+        GameObject* root = GameObject::Create("root");
+        std::vector<Sleeper*> all;
+        for (int i = 0; i < 12; ++i) {
+            GameObject* go = GameObject::Create("o", &root->transform());
+            for (int k = 0; k < 2; ++k) {
+                all.push_back(go->AddComponent<Sleeper>(std::to_string(all.size()), reallyIdle));
+            }
+        }
+        std::minstd_rand random(7);
+        auto act = [&] {
+            Sleeper* s = all[random() % all.size()];
+            switch (random() % 6) {
+            case 0:
+            case 1:
+                s->Rest(true);
+                break;
+            case 2:
+            case 3:
+                s->Rest(false);
+                break;
+            case 4:
+                s->SetEnabled(!s->enabled());
+                break;
+            default:
+                break;
+            }
+        };
+        for (Sleeper* s : all) {
+            s->onUpdate = [&] {
+                for (unsigned n = random() % 3; n > 0; --n) {
+                    act();
+                }
+            };
+        }
+        calls.clear();
+        for (int f = 0; f < 200; ++f) {
+            act();
+            Step();
+            calls.push_back("|");
+        }
+        root->SetActive(false);
+        return calls;
+    };
+    const std::vector<std::string> reference = run(false);
+    const std::vector<std::string> idle = run(true);
+    EXPECT_GT(reference.size(), 1000u);
+    EXPECT_EQ(idle, reference);
 }
 
 TEST_F(SceneTest, InstanceIdsAreUniqueAndGetComponentFindsByType) {

@@ -177,6 +177,36 @@ TEST_F(SdlRendering, WhatMovesBehindWhatStandsStillIsDrawnWhereItIsNow) {
     EXPECT_TRUE(red(at(draw(), {0, 0, 3}))) << "the far box shows where the near one stood";
 }
 
+// The picture of what stands still, put back in later frames, is pixel for pixel the frame
+// it was drawn in, with flat areas and smooth edges alike, and again once a still part has
+// changed and the picture was mended there.
+TEST_F(SdlRendering, TheKeptPictureComesBackAsItWasDrawn) {
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition({0, -3, 10});
+    floor->transform().SetLocalScale({30, 1, 30});
+    floor->AddComponent<MeshRenderer>(Mesh::Box(), Color::FromBytes(200, 190, 170));
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 40; ++i) {
+        const float x = static_cast<float>(i % 8) - 3.5f, y = static_cast<float>(i / 8) - 2.0f;
+        boxes.push_back(Box("Still", {x, y, 3}, 0.4f, Color::FromBytes(40 + 5 * i, 120, 200 - 4 * i)));
+    }
+    Sprite circle("Circle", SpriteShape::Circle, Color::white());
+    Widget<Image>("Round", {40, 700, 180, 180})->SetSprite(&circle);
+    auto draw = [&] {
+        backend->DrawFrame();
+        return backend->ReadPixels();
+    };
+    const PixelBuffer drawn = draw();
+    EXPECT_TRUE(draw().rgba == drawn.rgba);
+    EXPECT_TRUE(draw().rgba == drawn.rgba);
+    boxes[10]->transform().SetPosition({0.2f, -0.5f, 3});
+    draw();
+    const PixelBuffer mended = draw();
+    EXPECT_FALSE(mended.rgba == drawn.rgba);
+    EXPECT_TRUE(draw().rgba == mended.rgba);
+    EXPECT_TRUE(draw().rgba == mended.rgba);
+}
+
 TEST_F(SdlRendering, BoxCrossingTheNearPlaneIsClippedNotDropped) {
     // The camera stands inside this floor slab's extent: its near part lies behind the camera.
     GameObject* floor = GameObject::Create("Floor");

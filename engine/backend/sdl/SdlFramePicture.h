@@ -8,6 +8,9 @@
 // screen only), the scene there and those graphics are drawn again over it. Pixel for pixel
 // the frame is the one drawn in full: the picture is drawn the same way, in the window's
 // pixel format, and nothing drawn later lies under it.
+// With the software renderer drawing into the window's surface, the picture is drawn there
+// and kept in memory as runs of equal pixels (mostly flat areas: a small part of the 2 MB a
+// screen-sized texture takes), then written back into the surface; otherwise in the texture.
 #include <SDL.h>
 
 #include <cstddef>
@@ -54,7 +57,29 @@ class SdlFramePicture {
     void DrawOver(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas, bool overKept,
                   const std::vector<SDL_Rect>& areas);
 
+    // The surface the renderer draws into when the picture can be kept as runs: a software
+    // renderer drawing into its window, 4 bytes a pixel, of the given size.
+    static SDL_Surface* DirectSurface(SDL_Renderer* renderer, int width, int height);
+    // Puts the picture into the frame: copies the texture, or writes the runs into the surface.
+    void Put(SDL_Renderer* renderer);
+    // Keeps rows [first, last) of the surface as runs, replacing those kept.
+    void Encode(const SDL_Surface& surface, int first, int last);
+    // What is drawn between these goes into the picture (rows first to last of it): into the
+    // texture, or into the frame holding the picture, kept as runs from there.
+    bool BeginDrawing(SDL_Renderer* renderer, SDL_Texture*& target);
+    void EndDrawing(SDL_Renderer* renderer, SDL_Texture* target, int first, int last);
+
     SDL_Texture* _texture = nullptr;
+    // The picture as runs, row after row, and where each row starts in them. A run is a
+    // count with the top bit clear and one pixel repeated that many times, or the top bit
+    // set and that many pixels as they are.
+    std::vector<Uint32> _runs;
+    std::vector<Uint32> _rowStart;
+    bool _direct = false;
+    // The surface of this frame's drawing when the picture is kept as runs.
+    SDL_Surface* _surface = nullptr;
+    // The surface holds the picture already (just drawn there), so putting it is skipped.
+    bool _inFrame = false;
     int _width = 0, _height = 0;
     SDL_Color _background{};
     // What the picture holds.
