@@ -28,10 +28,10 @@ inline engine::SdlOptions TestWindow() {
 
 class SdlFixture : public ::testing::Test {
   protected:
-    SdlFixture() {
+    explicit SdlFixture(const engine::SdlOptions& options = TestWindow()) {
         engine::Log::SetConsoleEnabled(false);
         engine::Log::AddSink(&log);
-        backend = std::make_unique<engine::SdlBackend>(clock, TestWindow());
+        backend = std::make_unique<engine::SdlBackend>(clock, options);
         app = std::make_unique<engine::Application>(&clock);
         app->SetBackend(backend.get());
     }

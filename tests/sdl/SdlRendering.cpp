@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +27,7 @@ namespace {
 
 class SdlRendering : public testing_support::SdlFixture {
   protected:
-    SdlRendering() {
+    explicit SdlRendering(const SdlOptions& options = testing_support::TestWindow()) : SdlFixture(options) {
         GameObject* cam = GameObject::Create("Main Camera");
         cam->transform().SetPosition({0, 0, -10});
         camera = cam->AddComponent<Camera>();
@@ -61,6 +62,30 @@ class SdlRendering : public testing_support::SdlFixture {
     Camera* camera;
     Canvas* canvas;
 };
+
+// The kept frame picture lives in the window's surface as runs up to a size, in a texture
+// above it: its tests run on both.
+struct PictureWindow {
+    const char* name;
+    int width, height;
+};
+void PrintTo(const PictureWindow& window, std::ostream* os) {
+    *os << window.name;
+}
+SdlOptions Sized(const PictureWindow& window) {
+    SdlOptions o = testing_support::TestWindow();
+    o.width = window.width;
+    o.height = window.height;
+    return o;
+}
+class SdlPicture : public SdlRendering, public testing::WithParamInterface<PictureWindow> {
+  protected:
+    SdlPicture() : SdlRendering(Sized(GetParam())) {}
+};
+INSTANTIATE_TEST_SUITE_P(Windows, SdlPicture,
+                         testing::Values(PictureWindow{"RunsInTheWindow", 540, 960},
+                                         PictureWindow{"Texture", 1400, 960}),
+                         [](const testing::TestParamInfo<PictureWindow>& param) { return param.param.name; });
 
 Vector2 Pixel(Camera* camera, Vector3 world) {
     return Vector2(camera->WorldToScreenPoint(world));
@@ -136,7 +161,7 @@ TEST_F(SdlRendering, OneMeshOfColouredPartsDrawsAsItsPartsInSeparateRenderers) {
 // Frames after frames with most of the scene standing still: what moves shows where it
 // is now and nowhere it was, behind what stands in front of it, and what stands still
 // keeps showing, also once something in front of it has gone.
-TEST_F(SdlRendering, WhatMovesBehindWhatStandsStillIsDrawnWhereItIsNow) {
+TEST_P(SdlPicture, WhatMovesBehindWhatStandsStillIsDrawnWhereItIsNow) {
     // A still floor of many triangles, so that the still part is kept as a picture.
     GameObject* floor = GameObject::Create("Floor");
     floor->transform().SetPosition({0, -3, 10});
@@ -180,7 +205,7 @@ TEST_F(SdlRendering, WhatMovesBehindWhatStandsStillIsDrawnWhereItIsNow) {
 // The picture of what stands still, put back in later frames, is pixel for pixel the frame
 // it was drawn in, with flat areas and smooth edges alike, and again once a still part has
 // changed and the picture was mended there.
-TEST_F(SdlRendering, TheKeptPictureComesBackAsItWasDrawn) {
+TEST_P(SdlPicture, TheKeptPictureComesBackAsItWasDrawn) {
     GameObject* floor = GameObject::Create("Floor");
     floor->transform().SetPosition({0, -3, 10});
     floor->transform().SetLocalScale({30, 1, 30});
@@ -364,7 +389,7 @@ TEST_F(SdlRendering, SeeThroughFullScreenRectangleLooksAsBlendedOverTheScene) {
 // Graphics stay in the kept frame picture while the scene moves under and beside them (drawn
 // again only where it moves), leave it when they change and go back when they stand still
 // again: every frame must come out byte for byte as the frame drawn in full.
-TEST_F(SdlRendering, KeptGraphicsOverAMovingSceneLookAsDrawnInFull) {
+TEST_P(SdlPicture, KeptGraphicsOverAMovingSceneLookAsDrawnInFull) {
     GameObject* floor = GameObject::Create("Floor");
     floor->transform().SetPosition({0, -3, 10});
     floor->transform().SetLocalScale({30, 1, 30});
