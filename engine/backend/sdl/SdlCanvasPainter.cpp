@@ -363,20 +363,28 @@ bool SdlCanvasPainter::DrawTurned(Picture& picture, Vector2 origin, float c, flo
                dv = static_cast<int32_t>(std::lround(s * one));
     const uint8_t* in = picture.indices.data();
     const uint32_t* colours = picture.palette.data();
+    // The columns [from, to) of row y of the area that the circle reaches, and the row's
+    // height over the circle's centre.
+    auto chord = [&](int y, int& from, int& to) {
+        const float dy = (_height - static_cast<float>(by0 + y) - 0.5f) - origin.y;
+        const float half = reach * reach - dy * dy;
+        from = bw;
+        to = 0;
+        if (half > 0.0f) {
+            const float along = std::sqrt(half);
+            from = std::max(0, static_cast<int>(std::floor(origin.x - along)) - 1 - bx0);
+            to = std::min(bw, static_cast<int>(std::ceil(origin.x + along)) + 1 - bx0);
+        }
+        return dy;
+    };
     // Rows go to the screen in bands, each as wide as the circle there.
     constexpr int kBand = 32;
     int bandFrom = bw, bandTo = 0;
     for (int y = 0; y < bh; ++y) {
         auto* row =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * pitch);
-        const float dy = (_height - static_cast<float>(by0 + y) - 0.5f) - origin.y;
-        const float half = reach * reach - dy * dy;
-        int from = bw, to = 0;
-        if (half > 0.0f) {
-            const float chord = std::sqrt(half);
-            from = std::max(0, static_cast<int>(std::floor(origin.x - chord)) - 1 - bx0);
-            to = std::min(bw, static_cast<int>(std::ceil(origin.x + chord)) + 1 - bx0);
-        }
+        int from = 0, to = 0;
+        const float dy = chord(y, from, to);
         if (from < to) {
             const float dx = static_cast<float>(bx0 + from) + 0.5f - origin.x;
             auto u = static_cast<int32_t>(std::lround((ox + c * dx + s * dy) * one));
@@ -396,14 +404,8 @@ bool SdlCanvasPainter::DrawTurned(Picture& picture, Vector2 origin, float c, flo
             for (int r = first; r <= y && bandFrom < bandTo; ++r) {
                 auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) +
                                                          static_cast<ptrdiff_t>(r) * pitch);
-                const float ry = (_height - static_cast<float>(by0 + r) - 0.5f) - origin.y;
-                const float rh = reach * reach - ry * ry;
-                int a = bw, b = 0;
-                if (rh > 0.0f) {
-                    const float chord = std::sqrt(rh);
-                    a = std::max(0, static_cast<int>(std::floor(origin.x - chord)) - 1 - bx0);
-                    b = std::min(bw, static_cast<int>(std::ceil(origin.x + chord)) + 1 - bx0);
-                }
+                int a = 0, b = 0;
+                chord(r, a, b);
                 if (a >= b) {
                     std::fill(line + bandFrom, line + bandTo, 0u);
                     continue;
