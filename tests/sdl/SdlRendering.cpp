@@ -293,6 +293,61 @@ TEST_F(SdlRendering, OnlyAnOpaqueFullScreenRectangleHidesTheScene) {
     }
 }
 
+// Opaque bands across the screen's width hide the scene and what was drawn before them once
+// together they reach every row, also when they meet inside a pixel; a row between them, a
+// see-through band or one short of the width lets the scene show there. What is drawn
+// between the bands still shows.
+TEST_F(SdlRendering, OpaqueBandsThatTogetherCoverTheScreenHideTheScene) {
+    Box("Red", {0, 0, 20}, 30, Color::red());
+    struct Case {
+        const char* what;
+        // The lower band (from the bottom up to lowTop) and the upper one (from highBottom up).
+        float lowTop, highBottom, highAlpha, highLeft;
+        bool sceneShows;
+    };
+    const Case cases[] = {
+        {"meeting at a pixel edge", 480, 480, 1, 0, false},
+        {"meeting inside a pixel", 479.7f, 479.7f, 1, 0, false},
+        {"overlapping", 600, 300, 1, 0, false},
+        {"a row apart", 479.4f, 479.6f, 1, 0, true},
+        {"the upper one see-through", 480, 480, 0.9f, 0, true},
+        {"the upper one a pixel short", 480, 480, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image* under = Widget<Image>("Under", {100, 100, 40, 40});
+        under->SetColor(Color::green());
+        Image* low = Widget<Image>("Low", {0, 0, 540, c.lowTop});
+        low->SetColor({0, 0, 1, 1});
+        Image* between = Widget<Image>("Between", {300, 100, 40, 40});
+        between->SetColor(Color::green());
+        Image* high = Widget<Image>("High", {c.highLeft, c.highBottom, 540 - c.highLeft, 960 - c.highBottom});
+        high->SetColor({0, 0, 1, c.highAlpha});
+        const PixelBuffer px = Frame();
+        const Rgba8 blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+        bool shows = false;
+        for (int y = 0; y < px.height; ++y) {
+            for (int x = 0; x < px.width; ++x) {
+                shows = shows || (px.At(x, y) != blue && px.At(x, y) != green);
+            }
+        }
+        EXPECT_EQ(shows, c.sceneShows);
+        // The scene, not the background, in the row between.
+        bool red = false;
+        for (int y = 478; y <= 481; ++y) {
+            red = red || (px.At(270, y).r > 100 && px.At(270, y).b < 50);
+        }
+        EXPECT_EQ(red, c.lowTop < c.highBottom);
+        EXPECT_EQ(px.At(320, 120), green) << "drawn between the bands";
+        if (!c.sceneShows) {
+            EXPECT_EQ(px.At(120, 120), blue) << "drawn under the bands";
+        }
+        for (Image* image : {under, low, between, high}) {
+            image->gameObject().SetActive(false);
+        }
+    }
+}
+
 // Images under a cached picture look as when drawn one by one, also with their object
 // turned, and the picture follows a change of one of them.
 TEST_F(SdlRendering, ACachedPictureLooksAsItsImagesAndFollowsTheirChanges) {

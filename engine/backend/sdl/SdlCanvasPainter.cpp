@@ -745,12 +745,27 @@ void SdlCanvasPainter::Begin(SDL_Color c) {
     }
 }
 
-bool SdlCanvasPainter::Covers(const Graphic& g, int width, int height) const {
+bool SdlCanvasPainter::Band(const Graphic& g, int width, int& first, int& last) const {
+    float top = 0, bottom = 0;
     SDL_Color c;
-    return Fills(g, width, height, c) && c.a == 255;
+    if (!Across(g, width, top, bottom, c) || c.a != 255) {
+        return false;
+    }
+    // The rows whose pixel centres lie inside, with a little to spare against rounding.
+    constexpr float kSpare = 0.01f;
+    first = static_cast<int>(std::ceil(top + kSpare - 0.5f));
+    last = static_cast<int>(std::floor(bottom - kSpare - 0.5f)) + 1;
+    return last > first;
 }
 
 bool SdlCanvasPainter::Fills(const Graphic& g, int width, int height, SDL_Color& colour) const {
+    float top = 0, bottom = 0;
+    return Across(g, width, top, bottom, colour) && top <= 0.5f &&
+           bottom >= static_cast<float>(height) - 0.5f;
+}
+
+bool SdlCanvasPainter::Across(const Graphic& g, int width, float& top, float& bottom,
+                              SDL_Color& colour) const {
     const auto* image = dynamic_cast<const Image*>(&g);
     RectTransform* rt = image ? image->rectTransform() : nullptr;
     if (!rt || image->DisplayColor().a <= 0.0f) {
@@ -777,11 +792,13 @@ bool SdlCanvasPainter::Fills(const Graphic& g, int width, int height, SDL_Color&
     const Rect r = rt->rect();
     const Vector3 a = m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0});
     const Vector3 b = m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0});
-    // Every pixel centre of the screen inside it.
-    if (!(std::min(a.x, b.x) <= 0.5f && std::max(a.x, b.x) >= static_cast<float>(width) - 0.5f &&
-          std::min(a.y, b.y) <= 0.5f && std::max(a.y, b.y) >= static_cast<float>(height) - 0.5f)) {
+    // Every pixel centre of a row inside it.
+    if (!(std::min(a.x, b.x) <= 0.5f && std::max(a.x, b.x) >= static_cast<float>(width) - 0.5f)) {
         return false;
     }
+    // On the screen, rows run down from the top.
+    top = _height - std::max(a.y, b.y);
+    bottom = _height - std::min(a.y, b.y);
     colour = ToSdl(fill);
     return true;
 }
@@ -793,14 +810,29 @@ bool SdlCanvasPainter::Prepare(Application& app, int width, int height) {
     for (Canvas* canvas : UISystem::Of(app.services()).SortedCanvases()) {
         UISystem::CollectGraphics(*canvas, _graphics);
     }
-    // What lies under the last opaque full-screen picture is never seen: it is not drawn.
+    // What lies under opaque rectangles that together cover the screen (one full-screen
+    // picture, or bands across it such as a header over a backdrop) is never seen: it is
+    // not drawn.
     _first = 0;
     bool covered = false;
-    for (size_t i = _graphics.size(); i-- > 0;) {
-        if (Covers(*_graphics[i], width, height)) {
+    _coverRows.clear();
+    for (size_t i = _graphics.size(); i-- > 0 && !covered;) {
+        int top = 0, bottom = 0;
+        if (!Band(*_graphics[i], width, top, bottom)) {
+            continue;
+        }
+        _coverRows.push_back({top, bottom});
+        std::sort(_coverRows.begin(), _coverRows.end());
+        int reached = 0;
+        for (const auto& [from, to] : _coverRows) {
+            if (from > reached) {
+                break;
+            }
+            reached = std::max(reached, to);
+        }
+        if (reached >= height) {
             _first = i;
             covered = true;
-            break;
         }
     }
     _veiled = !covered && !_graphics.empty() && Fills(*_graphics.front(), width, height, _veil);

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -57,11 +58,16 @@ class SdlCanvasPainter {
     SdlText& text() { return _text; }
 
   private:
-    bool Covers(const Graphic& g, int width, int height) const;
+    // The rows of screen pixels [first, last) an opaque plain rectangle covers across the
+    // whole width; false when g is not one.
+    bool Band(const Graphic& g, int width, int& first, int& last) const;
     // The screen pixels a graphic may touch, with some to spare.
     SDL_Rect Bounds(const Graphic& g) const;
     // Whether g is a plain rectangle over every pixel of the screen, and its colour.
     bool Fills(const Graphic& g, int width, int height, SDL_Color& colour) const;
+    // A plain rectangle across every pixel centre of the screen's width: the screen rows
+    // its top and bottom lie on, and its colour.
+    bool Across(const Graphic& g, int width, float& top, float& bottom, SDL_Color& colour) const;
     struct Picture;
     // Draws the images [from, to) of a cached picture's object through its picture.
     void DrawPicture(const Transform& owner, size_t from, size_t to);
@@ -119,6 +125,8 @@ class SdlCanvasPainter {
     // The looks of this frame's graphics (from _first), of the last frame's, and of the
     // kept ones: words, and where each graphic's end.
     std::vector<uint32_t> _words, _previousWords, _keptWords;
+    // The rows opaque bands cover, found while looking for what covers the screen.
+    std::vector<std::pair<int, int>> _coverRows;
     std::vector<SDL_Rect> _keptBounds;
     std::vector<size_t> _ends, _previousEnds;
     // For each graphic of _graphics, the object of the cached picture it belongs to, if any.
