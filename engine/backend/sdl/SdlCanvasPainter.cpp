@@ -478,7 +478,12 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
     Picture& picture = *slot;
     picture.lastUsed = _frame;
     Flush();
-    if (!picture.texture || picture.words != _pictureWords) {
+    // The object's origin on the screen, and the picture turned about it.
+    const Vector3 o = g.MultiplyPoint3x4({0, 0, 0});
+    const double angle = -std::atan2(static_cast<double>(g(1, 0)), static_cast<double>(g(0, 0))) * 180.0 /
+                         3.14159265358979323846;
+    SDL_Texture* const previous = SDL_GetRenderTarget(_renderer);
+    if (picture.words != _pictureWords || (!picture.texture && picture.palette.empty())) {
         float x0 = std::numeric_limits<float>::max(), y0 = x0;
         float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
         for (size_t i = from; i < to; ++i) {
@@ -516,7 +521,6 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
             picture.height = h;
         }
         picture.words.clear();
-        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
         if (!picture.texture || SDL_SetRenderTarget(_renderer, picture.texture) != 0) {
             oneByOne();
             return;
@@ -533,6 +537,18 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
         }
         Flush();
         _height = height;
+        // Turned by the software renderer, the picture is drawn from its indices alone: they are
+        // read in bands, and its texture is let go (made again only if it is needed after all).
+        if (_software && angle != 0.0 && ReadIndices(picture)) {
+            SDL_SetRenderTarget(_renderer, previous);
+            SDL_DestroyTexture(picture.texture);
+            picture.texture = nullptr;
+            picture.words = _pictureWords;
+        }
+    }
+    if (picture.words != _pictureWords) {
+        // Drawn into the texture, which is still the target.
+        const int w = picture.width, h = picture.height;
         std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
         const bool read =
             SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
@@ -543,12 +559,7 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
         }
         // Back to plain colours, which blending multiplies by the cover again.
         for (uint32_t& p : pixels) {
-            const uint32_t a = p >> 24;
-            if (a == 0 || a == 255) {
-                continue;
-            }
-            auto plain = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-            p = (a << 24) | (plain((p >> 16) & 255) << 16) | (plain((p >> 8) & 255) << 8) | plain(p & 255);
+            p = Plain(p);
         }
         if (SDL_UpdateTexture(picture.texture, nullptr, pixels.data(), w * 4) != 0) {
             oneByOne();
@@ -588,18 +599,91 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
         SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         picture.words = _pictureWords;
     }
-    // The object's origin on the screen, and the picture turned about it.
-    const Vector3 o = g.MultiplyPoint3x4({0, 0, 0});
     const SDL_FPoint centre{picture.origin.x, static_cast<float>(picture.height) - picture.origin.y};
     const SDL_FRect dst{o.x - centre.x, _height - o.y - centre.y, static_cast<float>(picture.width),
                         static_cast<float>(picture.height)};
-    const double angle = -std::atan2(static_cast<double>(g(1, 0)), static_cast<double>(g(0, 0))) * 180.0 /
-                         3.14159265358979323846;
+    if (angle != 0.0 && _software && DrawTurned(picture, {o.x, o.y}, g(0, 0) / scale, g(1, 0) / scale)) {
+        return;
+    }
+    if (!picture.texture && !MakeTexture(picture)) {
+        oneByOne();
+        return;
+    }
     if (angle == 0.0) {
         SDL_RenderCopyF(_renderer, picture.texture, nullptr, &dst);
-    } else if (!_software || !DrawTurned(picture, {o.x, o.y}, g(0, 0) / scale, g(1, 0) / scale)) {
+    } else {
         SDL_RenderCopyExF(_renderer, picture.texture, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
     }
+}
+
+uint32_t SdlCanvasPainter::Plain(uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 0 || a == 255) {
+        return p;
+    }
+    auto plain = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (plain((p >> 16) & 255) << 16) | (plain((p >> 8) & 255) << 8) | plain(p & 255);
+}
+
+bool SdlCanvasPainter::ReadIndices(Picture& picture) {
+    const int w = picture.width, h = picture.height;
+    constexpr int kBand = 32;
+    std::vector<uint32_t> band(static_cast<size_t>(w) * kBand);
+    picture.indices.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    picture.palette.assign(1, 0u);
+    std::unordered_map<uint32_t, uint8_t> index{{0u, 0}};
+    float reach = 0.0f;
+    for (int y0 = 0; y0 < h; y0 += kBand) {
+        const SDL_Rect rows{0, y0, w, std::min(kBand, h - y0)};
+        if (SDL_RenderReadPixels(_renderer, &rows, SDL_PIXELFORMAT_ARGB8888, band.data(), w * 4) != 0) {
+            picture.palette.clear();
+            return false;
+        }
+        for (int y = y0; y < y0 + rows.h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const uint32_t read = Plain(
+                    band[static_cast<size_t>(y - y0) * static_cast<size_t>(w) + static_cast<size_t>(x)]);
+                const uint32_t p = (read >> 24) == 0 ? 0u : read;
+                auto [it, added] = index.try_emplace(p, static_cast<uint8_t>(picture.palette.size()));
+                if (added) {
+                    if (picture.palette.size() == 256) {
+                        picture.palette.clear();
+                        return false;
+                    }
+                    picture.palette.push_back(p);
+                }
+                picture.indices[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                    it->second;
+                if (p != 0) {
+                    const float dx = static_cast<float>(x) + 0.5f - picture.origin.x;
+                    const float dy = static_cast<float>(h - y) - 0.5f - picture.origin.y;
+                    reach = std::max(reach, dx * dx + dy * dy);
+                }
+            }
+        }
+    }
+    picture.reach = std::sqrt(reach) + 1.0f;
+    return true;
+}
+
+bool SdlCanvasPainter::MakeTexture(Picture& picture) {
+    // Back from its indices, as it was drawn.
+    std::vector<uint32_t> pixels(picture.indices.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = picture.palette[picture.indices[i]];
+    }
+    picture.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        picture.width, picture.height);
+    if (!picture.texture) {
+        return false;
+    }
+    if (SDL_UpdateTexture(picture.texture, nullptr, pixels.data(), picture.width * 4) != 0) {
+        SDL_DestroyTexture(picture.texture);
+        picture.texture = nullptr;
+        return false;
+    }
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SdlCanvasPainter::DrawCover(const HoleCover& cover) {

@@ -74,6 +74,9 @@ class SdlCanvasPainter {
     // Draws a picture turned by the angle of cosine c and sine s about its object's origin
     // on the screen; false when it cannot.
     bool DrawTurned(Picture& picture, Vector2 origin, float c, float s);
+    bool ReadIndices(Picture& picture);
+    bool MakeTexture(Picture& picture);
+    static uint32_t Plain(uint32_t p);
     void DrawImage(const Image& image, const Matrix4x4& m);
     // Appends what decides the look of a graphic to _words.
     void Describe(const Graphic& g);
