@@ -414,6 +414,14 @@ TEST_F(SdlRendering, ACachedPictureLooksAsItsImagesAndFollowsTheirChanges) {
     const Rgba8 p = changed.At(static_cast<int>(along.x), static_cast<int>(along.y));
     EXPECT_GT(p.g, 200);
     EXPECT_LT(p.r, 40);
+    // Made while turned, then shown unturned: it comes back byte for byte as when it is made
+    // unturned.
+    cached.root->transform().SetLocalEulerAngles({0, 0, 0});
+    const PixelBuffer back = frameOf(cached);
+    cached.bar->SetColor({0, 1, 0, 0.9f});
+    frameOf(cached);
+    cached.bar->SetColor({0, 1, 0, 1});
+    EXPECT_TRUE(back.rgba == frameOf(cached).rgba);
 }
 
 // A see-through rectangle over the whole screen, drawn first, is drawn through the scene's
