@@ -222,19 +222,62 @@ void SdlMeshPainter::Partition(int width, int height) {
     // under nothing drawn after it.
     _keptHolds = false;
     if (!_keptHashes.empty()) {
-        Split(width, height, _sortedKept);
+        Split(width, height, _keptSet);
         _keptHolds = _stillHashes == _keptHashes;
         if (_keptHolds) {
             _keptStill.swap(_still);
         }
     }
     // Otherwise, or when many more stand still now, what was drawn alike in the last frame.
-    Split(width, height, _previousHashes);
-    _previousHashes = _hashes;
-    std::sort(_previousHashes.begin(), _previousHashes.end());
+    Split(width, height, _previousSet);
+    _previousSet.Assign(_hashes);
 }
 
-void SdlMeshPainter::Split(int width, int height, const std::vector<uint64_t>& sortedStill) {
+void SdlMeshPainter::HashSet::Assign(const std::vector<uint64_t>& hashes) {
+    size_t size = 16;
+    while (size < hashes.size() * 2) {
+        size *= 2;
+    }
+    _slots.assign(size, 0);
+    _mask = size - 1;
+    _zero = false;
+    for (uint64_t h : hashes) {
+        if (h == 0) {
+            _zero = true;
+            continue;
+        }
+        size_t i = static_cast<size_t>(h ^ (h >> 32)) & _mask;
+        while (_slots[i] != 0 && _slots[i] != h) {
+            i = (i + 1) & _mask;
+        }
+        _slots[i] = h;
+    }
+}
+
+void SdlMeshPainter::HashSet::Clear() {
+    _slots.clear();
+    _mask = 0;
+    _zero = false;
+}
+
+bool SdlMeshPainter::HashSet::Contains(uint64_t h) const {
+    if (h == 0) {
+        return _zero;
+    }
+    if (_slots.empty()) {
+        return false;
+    }
+    for (size_t i = static_cast<size_t>(h ^ (h >> 32)) & _mask;; i = (i + 1) & _mask) {
+        if (_slots[i] == h) {
+            return true;
+        }
+        if (_slots[i] == 0) {
+            return false;
+        }
+    }
+}
+
+void SdlMeshPainter::Split(int width, int height, const HashSet& stillSet) {
     constexpr int kTile = 16;
     const int tilesX = std::max(0, (width + kTile - 1) / kTile),
               tilesY = std::max(0, (height + kTile - 1) / kTile);
@@ -245,7 +288,7 @@ void SdlMeshPainter::Split(int width, int height, const std::vector<uint64_t>& s
     // Past the last one drawn alike, no tile needs marking.
     size_t end = 0;
     for (size_t t = 0; t < count; ++t) {
-        _still[t] = std::binary_search(sortedStill.begin(), sortedStill.end(), _hashes[t]) ? 1 : 0;
+        _still[t] = stillSet.Contains(_hashes[t]) ? 1 : 0;
         if (_still[t]) {
             end = t + 1;
         }
@@ -309,8 +352,7 @@ SDL_Rect SdlMeshPainter::Box(size_t triangle) const {
 
 void SdlMeshPainter::KeepStill() {
     _keptHashes = _stillHashes;
-    _sortedKept = _keptHashes;
-    std::sort(_sortedKept.begin(), _sortedKept.end());
+    _keptSet.Assign(_keptHashes);
     _keptBoxes.clear();
     for (size_t t = 0; t < _still.size(); ++t) {
         if (_still[t]) {
@@ -322,8 +364,8 @@ void SdlMeshPainter::KeepStill() {
 bool SdlMeshPainter::ChangedArea(SDL_Rect& area) const {
     // The two lists, each without what the other lacks, must be the same list: then they
     // differ only by what was taken out and put in, and only where those lie.
-    std::vector<uint64_t> still(_stillHashes);
-    std::sort(still.begin(), still.end());
+    HashSet still;
+    still.Assign(_stillHashes);
     size_t k = 0;
     bool any = false;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -342,7 +384,7 @@ bool SdlMeshPainter::ChangedArea(SDL_Rect& area) const {
         y1 = std::max(y1, r.y + r.h);
     };
     for (size_t i = 0; i < _keptHashes.size(); ++i) {
-        if (!std::binary_search(still.begin(), still.end(), _keptHashes[i])) {
+        if (!still.Contains(_keptHashes[i])) {
             add(_keptBoxes[i]);
         }
     }
@@ -351,12 +393,12 @@ bool SdlMeshPainter::ChangedArea(SDL_Rect& area) const {
             continue;
         }
         const uint64_t h = _hashes[t];
-        if (!std::binary_search(_sortedKept.begin(), _sortedKept.end(), h)) {
+        if (!_keptSet.Contains(h)) {
             add(Box(t));
             continue;
         }
         // The next kept triangle that is still there must be this one.
-        while (k < _keptHashes.size() && !std::binary_search(still.begin(), still.end(), _keptHashes[k])) {
+        while (k < _keptHashes.size() && !still.Contains(_keptHashes[k])) {
             ++k;
         }
         if (k >= _keptHashes.size() || _keptHashes[k] != h) {
@@ -365,7 +407,7 @@ bool SdlMeshPainter::ChangedArea(SDL_Rect& area) const {
         ++k;
     }
     for (; k < _keptHashes.size(); ++k) {
-        if (std::binary_search(still.begin(), still.end(), _keptHashes[k])) {
+        if (still.Contains(_keptHashes[k])) {
             return false;
         }
     }

@@ -48,7 +48,7 @@ class SdlMeshPainter {
     void KeepStill();
     void KeepNone() {
         _keptHashes.clear();
-        _sortedKept.clear();
+        _keptSet.Clear();
         _keptBoxes.clear();
     }
     // The screen area where this frame's still triangles and the kept ones differ, when the
@@ -69,9 +69,23 @@ class SdlMeshPainter {
     size_t lastTriangleCount() const { return _order.size(); }
 
   private:
+    // A set of triangle hashes, each looked up in about one step: they are well mixed already.
+    class HashSet {
+      public:
+        void Assign(const std::vector<uint64_t>& hashes);
+        void Clear();
+        bool Contains(uint64_t h) const;
+
+      private:
+        // Open addressing; 0 marks an empty slot, so a hash of 0 is kept apart.
+        std::vector<uint64_t> _slots;
+        size_t _mask = 0;
+        bool _zero = false;
+    };
+
     void DrawSelected(SDL_Renderer* renderer, bool still);
-    // Marks as still the triangles in sortedStill that lie under nothing else before them.
-    void Split(int width, int height, const std::vector<uint64_t>& sortedStill);
+    // Marks as still the triangles in the set that lie under nothing else before them.
+    void Split(int width, int height, const HashSet& stillSet);
     void DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, size_t from,
                       size_t to);
     SDL_Vertex Project(Vector3 view, SDL_Color c) const;
@@ -86,9 +100,10 @@ class SdlMeshPainter {
     std::vector<Triangle> _triangles;
     std::vector<uint32_t> _order;
     std::vector<SDL_Vertex> _vertices;
-    // Each triangle's hash and whether it is still; the last frame's hashes, sorted; the
-    // hashes of the still triangles in order, and of the kept ones.
-    std::vector<uint64_t> _hashes, _previousHashes, _stillHashes, _keptHashes, _sortedKept;
+    // Each triangle's hash and whether it is still; the hashes of the still triangles in
+    // order, and of the kept ones; the last frame's hashes and the kept ones as sets.
+    std::vector<uint64_t> _hashes, _stillHashes, _keptHashes;
+    HashSet _previousSet, _keptSet;
     std::vector<uint8_t> _still, _keptStill;
     // The kept triangles' screen boxes, in the order of their hashes.
     std::vector<SDL_Rect> _keptBoxes;
