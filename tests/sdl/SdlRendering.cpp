@@ -505,6 +505,101 @@ TEST(SdlBlend, RowsBlendAsTheSoftwareRendererBlendsThem) {
     SDL_FreeSurface(fresh);
 }
 
+namespace {
+
+// Draws frames as the backend does, into a surface of its own: with the kept picture, or
+// all of it every time.
+struct Painter {
+    Painter(int w, int h) : width(w), height(h) {}
+    int width, height;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SdlMeshPainter meshes;
+    std::unique_ptr<SdlCanvasPainter> canvas = std::make_unique<SdlCanvasPainter>(renderer);
+    SdlFramePicture picture;
+    ~Painter() {
+        picture.Release();
+        canvas.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // As the backend draws a frame: with the kept picture, or all of it.
+    size_t Draw(Application& app, bool kept) {
+        SDL_Color background{49, 77, 121, 255};
+        if (canvas->Prepare(app, width, height)) {
+            meshes.Skip();
+        } else {
+            const SDL_Color* veil = canvas->veil();
+            meshes.Build(app, width, height, veil);
+            if (veil) {
+                background = SdlMeshPainter::Veiled(background, *veil);
+            }
+        }
+        size_t first = 0;
+        if (kept) {
+            first = picture.Draw(renderer, meshes, *canvas, width, height, background);
+        } else {
+            SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+            SDL_RenderClear(renderer);
+            meshes.Draw(renderer, 0, meshes.Count());
+        }
+        canvas->Draw(first, canvas->Count());
+        canvas->EndFrame();
+        SDL_RenderFlush(renderer);
+        return first;
+    }
+};
+
+} // namespace
+
+// A group of the still scene moves for a frame and stands still again: the kept picture is
+// mended where it moved (or made again when that is most of the screen), and every frame
+// comes out as the frame drawn in full.
+TEST_P(SdlPicture, AStillGroupThatMovesOnceLooksAsDrawnInFull) {
+    const auto [name, width, height] = GetParam();
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 128; ++i) {
+        const float x = static_cast<float>(i % 8) - 3.5f, y = static_cast<float>(i / 8) * 0.6f - 4.5f;
+        boxes.push_back(Box("Still", {x, y, 3}, 0.4f, Color::FromBytes(40 + i, 120, 220 - i)));
+    }
+    struct Move {
+        const char* what;
+        int first, count;
+        Vector3 by;
+    };
+    // One box a little; half of them over more than a third of the screen (when they stand
+    // still again, many more triangles do than the picture holds); all of them over most of it.
+    const Move moves[] = {{"one box", 10, 1, {0.2f, -0.3f, 0}},
+                          {"half", 0, 64, {0.3f, 1.5f, 0}},
+                          {"all", 0, 128, {0, -3, 0}},
+                          {"half back", 0, 64, {-0.3f, 1.5f, 0}}};
+    Painter full(width, height);
+    ASSERT_TRUE(full.renderer);
+    std::vector<Uint8> expected(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    auto same = [&] {
+        Step();
+        backend->DrawFrame();
+        full.Draw(*app, false);
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, full.surface->pixels, full.surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, expected.data(), width * 4);
+        return backend->ReadPixels().rgba == expected;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(same());
+    }
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        for (int i = move.first; i < move.first + move.count; ++i) {
+            Transform& t = boxes[static_cast<size_t>(i)]->transform();
+            t.SetPosition(t.position() + move.by);
+        }
+        for (int frame = 0; frame < 4; ++frame) {
+            SCOPED_TRACE(frame);
+            EXPECT_TRUE(same());
+        }
+    }
+}
+
 // Graphics stay in the kept frame picture while the scene moves under and beside them (drawn
 // again only where it moves), leave it when they change and go back when they stand still
 // again: every frame must come out byte for byte as the frame drawn in full.
@@ -532,45 +627,7 @@ TEST_P(SdlPicture, KeptGraphicsOverAMovingSceneLookAsDrawnInFull) {
     counter->SetFontSize(30);
     Image* pulse = Widget<Image>("Pulse", {400, 40, 100, 100});
 
-    struct Painter {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-        SdlMeshPainter meshes;
-        std::unique_ptr<SdlCanvasPainter> canvas = std::make_unique<SdlCanvasPainter>(renderer);
-        SdlFramePicture picture;
-        ~Painter() {
-            picture.Release();
-            canvas.reset();
-            SDL_DestroyRenderer(renderer);
-            SDL_FreeSurface(surface);
-        }
-        // As the backend draws a frame: with the kept picture, or all of it.
-        size_t Draw(Application& app, bool kept) {
-            SDL_Color background{49, 77, 121, 255};
-            if (canvas->Prepare(app, 540, 960)) {
-                meshes.Skip();
-            } else {
-                const SDL_Color* veil = canvas->veil();
-                meshes.Build(app, 540, 960, veil);
-                if (veil) {
-                    background = SdlMeshPainter::Veiled(background, *veil);
-                }
-            }
-            size_t first = 0;
-            if (kept) {
-                first = picture.Draw(renderer, meshes, *canvas, 540, 960, background);
-            } else {
-                SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-                SDL_RenderClear(renderer);
-                meshes.Draw(renderer, 0, meshes.Count());
-            }
-            canvas->Draw(first, canvas->Count());
-            canvas->EndFrame();
-            SDL_RenderFlush(renderer);
-            return first;
-        }
-    };
-    Painter full, kept;
+    Painter full(540, 960), kept(540, 960);
     ASSERT_TRUE(full.renderer && kept.renderer);
     bool heldWhileMoving = false;
     for (int frame = 0; frame < 90; ++frame) {

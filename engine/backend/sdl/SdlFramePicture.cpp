@@ -126,9 +126,10 @@ size_t SdlFramePicture::Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, Sdl
         Patches(meshes, true, width, height, _areas, 8)) {
         Add(renderer, canvas, unchanged);
     }
-    // A picture that no longer holds is mended where its triangles changed, when that is a
-    // small part of the screen.
-    if (!holds && same && _triangles > 0 && meshes.Count() > 0 && still >= kMinTriangles &&
+    // A picture that no longer holds, or holds far fewer triangles than stand still now, is
+    // mended where its triangles changed, when that is at most half the screen: drawing
+    // that part costs less than making it all again.
+    if ((!holds || grown) && same && _triangles > 0 && meshes.Count() > 0 && still >= kMinTriangles &&
         canvas.Kept(_graphics) && (_graphics == 0 || Patches(meshes, false, width, height, _newAreas, 1)) &&
         Mend(renderer, meshes, canvas, background)) {
         Put(renderer);
@@ -303,7 +304,7 @@ bool SdlFramePicture::Mend(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCa
         _triangles = meshes.StillCount();
         return true;
     }
-    if (static_cast<long>(area.w) * area.h * 3 > static_cast<long>(_width) * _height) {
+    if (static_cast<long>(area.w) * area.h * 2 > static_cast<long>(_width) * _height) {
         return false;
     }
     SDL_Texture* target = nullptr;
