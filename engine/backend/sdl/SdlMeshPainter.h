@@ -74,6 +74,12 @@ class SdlMeshPainter {
     void Split(int width, int height, const std::vector<uint64_t>& sortedStill);
     void DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, size_t from,
                       size_t to);
+    // The window's surface when the software renderer draws straight into it, and the area
+    // drawn in; null otherwise.
+    static SDL_Surface* DirectSurface(SDL_Renderer* renderer, SDL_Rect& clip);
+    // Fills opaque triangles into the surface, as the renderer would.
+    static void FillDirect(SDL_Renderer* renderer, SDL_Surface& surface, const SDL_Rect& clip,
+                           const SDL_Vertex* vertices, size_t triangles);
     SDL_Vertex Project(Vector3 view, SDL_Color c) const;
     void Emit(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, float depth);
     // Splits (into 4^splits pieces), clips and emits one lit view-space triangle.

@@ -1,0 +1,172 @@
+// The direct triangle fill against the software renderer's own: the same pixels for every
+// triangle, whatever its corners, winding, clip or the triangles it shares edges with.
+#include "engine/backend/sdl/SdlTriangleFill.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 64, kHeight = 48;
+
+struct Surfaces {
+    Surfaces() {
+        ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+        theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+        renderer = SDL_CreateSoftwareRenderer(theirs);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    }
+    ~Surfaces() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(theirs);
+        SDL_FreeSurface(ours);
+    }
+    Surfaces(const Surfaces&) = delete;
+    Surfaces& operator=(const Surfaces&) = delete;
+
+    // Draws the triangles both ways over a cleared surface, clipped to clip when given.
+    void Draw(const std::vector<SDL_FPoint>& corners, const SDL_Rect* clip = nullptr) {
+        SDL_FillRect(ours, nullptr, 0);
+        SDL_FillRect(theirs, nullptr, 0);
+        SDL_RenderSetClipRect(renderer, clip);
+        const SDL_Rect whole{0, 0, kWidth, kHeight};
+        SDL_Rect area = whole;
+        if (clip) {
+            SDL_IntersectRect(clip, &whole, &area);
+        }
+        std::vector<SDL_Vertex> vertices;
+        for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+            // Each triangle its own colour, so that a pixel given to the wrong one shows.
+            const auto n = static_cast<Uint8>(i / 3 + 1);
+            const SDL_Color colour{n, static_cast<Uint8>(n * 7), static_cast<Uint8>(255 - n), 255};
+            const Uint32 pixel = SDL_MapRGBA(ours->format, colour.r, colour.g, colour.b, colour.a);
+            const SDL_FPoint triangle[3] = {corners[i], corners[i + 1], corners[i + 2]};
+            EXPECT_TRUE(FillTriangle(*ours, area, triangle, pixel));
+            for (int k = 0; k < 3; ++k) {
+                vertices.push_back({triangle[k], colour, {0, 0}});
+            }
+        }
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        SDL_RenderFlush(renderer);
+    }
+    int Differences() const {
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            const auto* a =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(ours->pixels) + y * ours->pitch);
+            const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(theirs->pixels) +
+                                                            y * theirs->pitch);
+            for (int x = 0; x < kWidth; ++x) {
+                count += a[x] != b[x];
+            }
+        }
+        return count;
+    }
+    bool Drawn() const {
+        for (int y = 0; y < kHeight; ++y) {
+            const auto* a =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(ours->pixels) + y * ours->pitch);
+            for (int x = 0; x < kWidth; ++x) {
+                if (a[x] != 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    SDL_Surface* ours;
+    SDL_Surface* theirs;
+    SDL_Renderer* renderer;
+};
+
+struct Case {
+    const char* name;
+    std::vector<SDL_FPoint> corners;
+};
+
+} // namespace
+
+TEST(SdlTriangleFill, GivesTheRenderersPixels) {
+    const Case cases[] = {
+        {"clockwise", {{5, 5}, {40, 8}, {12, 30}}},
+        {"anticlockwise", {{5, 5}, {12, 30}, {40, 8}}},
+        {"fractional corners", {{5.7f, 5.2f}, {40.9f, 8.5f}, {12.1f, 30.99f}}},
+        {"long and thin", {{0.5f, 0.5f}, {63.5f, 47.2f}, {63.9f, 44.1f}}},
+        {"level top and bottom edges", {{10, 10}, {50, 10}, {30, 40}, {10, 40}, {30, 10}, {50, 40}}},
+        {"a square in two halves", {{8, 8}, {40, 8}, {40, 40}, {8, 8}, {40, 40}, {8, 40}}},
+        {"a square the other way", {{8, 8}, {40, 40}, {40, 8}, {8, 8}, {8, 40}, {40, 40}}},
+        {"a fan around a point",
+         {{30, 20},
+          {10, 5},
+          {50, 6},
+          {30, 20},
+          {50, 6},
+          {55, 40},
+          {30, 20},
+          {55, 40},
+          {5, 44},
+          {30, 20},
+          {5, 44},
+          {10, 5}}},
+        {"corners off the screen", {{-30.5f, -10.2f}, {90.7f, 20.1f}, {10.3f, 70.9f}}},
+        {"corners just left of zero", {{-0.9f, -0.6f}, {20, 0.4f}, {-0.2f, 25}}},
+        {"wholly off the screen", {{-30, -10}, {-5, -20}, {-10, -2}}},
+        {"a line", {{5, 5}, {20, 20}, {35, 35}}},
+        {"within one pixel", {{10.1f, 10.1f}, {10.8f, 10.2f}, {10.5f, 10.9f}}},
+    };
+    Surfaces s;
+    for (const Case& c : cases) {
+        s.Draw(c.corners);
+        EXPECT_EQ(s.Differences(), 0) << c.name;
+    }
+    // The ones that should draw something do.
+    s.Draw(cases[0].corners);
+    EXPECT_TRUE(s.Drawn());
+}
+
+TEST(SdlTriangleFill, GivesTheRenderersPixelsInAClip) {
+    const std::vector<SDL_FPoint> corners = {{-4.5f, 2.2f}, {60.3f, -3.1f}, {30.7f, 52.6f}};
+    const SDL_Rect clips[] = {{10, 12, 20, 15}, {0, 0, 1, 1}, {50, 30, 40, 40}, {-5, -5, 20, 20}};
+    Surfaces s;
+    for (const SDL_Rect& clip : clips) {
+        s.Draw(corners, &clip);
+        EXPECT_EQ(s.Differences(), 0) << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
+    }
+}
+
+TEST(SdlTriangleFill, GivesTheRenderersPixelsForManyRandomTriangles) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(-20.0f, kWidth + 20.0f), y(-20.0f, kHeight + 20.0f);
+    Surfaces s;
+    for (int round = 0; round < 300; ++round) {
+        // A mesh of triangles sharing corners, as a split face is.
+        std::vector<SDL_FPoint> points;
+        for (int i = 0; i < 5; ++i) {
+            points.push_back({x(random), y(random)});
+        }
+        std::vector<SDL_FPoint> corners;
+        for (int i = 0; i + 2 < 5; ++i) {
+            corners.insert(corners.end(), {points[0], points[static_cast<size_t>(i + 1)],
+                                           points[static_cast<size_t>(i + 2)]});
+        }
+        s.Draw(corners);
+        ASSERT_EQ(s.Differences(), 0) << "round " << round;
+    }
+}
+
+TEST(SdlTriangleFill, LeavesCornersFarOutToTheRenderer) {
+    Surfaces s;
+    const SDL_Rect whole{0, 0, kWidth, kHeight};
+    const SDL_FPoint far[3] = {{-100000.0f, 5}, {40, 8}, {12, 30}};
+    EXPECT_FALSE(FillTriangle(*s.ours, whole, far, 0xffffffu));
+    const SDL_FPoint notANumber[3] = {{std::nanf(""), 5}, {40, 8}, {12, 30}};
+    EXPECT_FALSE(FillTriangle(*s.ours, whole, notANumber, 0xffffffu));
+    EXPECT_FALSE(s.Drawn());
+}
