@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlCanvasPainter.h"
 
+#include "engine/backend/sdl/SdlDirectFill.h"
+
 #include "engine/app/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
@@ -254,6 +256,15 @@ void SdlCanvasPainter::AddSpans(const std::vector<Vector2>& ring, const std::vec
     if (!_rects.empty()) {
         SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_Rect clip;
+        SDL_Surface* surface = c.a == 255 ? nullptr : DrawnSurface(_renderer, clip);
+        if (surface) {
+            // What was asked to be drawn before goes first.
+            SDL_RenderFlush(_renderer);
+            if (BlendRects(*surface, clip, _rects.data(), _rects.size(), c)) {
+                return;
+            }
+        }
         SDL_RenderFillRectsF(_renderer, _rects.data(), static_cast<int>(_rects.size()));
     }
 }

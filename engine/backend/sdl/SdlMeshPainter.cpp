@@ -1,6 +1,6 @@
 #include "engine/backend/sdl/SdlMeshPainter.h"
 
-#include "engine/backend/sdl/SdlTriangleFill.h"
+#include "engine/backend/sdl/SdlDirectFill.h"
 
 #include "engine/app/Application.h"
 #include "engine/math/Mathf.h"
@@ -201,7 +201,7 @@ void SdlMeshPainter::DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_
         }
         if (opaque && !checked) {
             checked = true;
-            surface = DirectSurface(renderer, clip);
+            surface = DrawnSurface(renderer, clip);
         }
         if (opaque && surface) {
             FillDirect(renderer, *surface, clip, vertices.data() + start, (end - start) / 3);
@@ -212,36 +212,6 @@ void SdlMeshPainter::DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_
         }
         start = end;
     }
-}
-
-SDL_Surface* SdlMeshPainter::DirectSurface(SDL_Renderer* renderer, SDL_Rect& clip) {
-    SDL_RendererInfo info;
-    if (SDL_GetRenderTarget(renderer) || SDL_GetRendererInfo(renderer, &info) != 0 ||
-        !(info.flags & SDL_RENDERER_SOFTWARE)) {
-        return nullptr;
-    }
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-    if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
-        return nullptr;
-    }
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer, &viewport);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer, &sx, &sy);
-    if (viewport.x != 0 || viewport.y != 0 || viewport.w != surface->w || viewport.h != surface->h ||
-        sx != 1 || sy != 1) {
-        return nullptr;
-    }
-    const SDL_Rect whole{0, 0, surface->w, surface->h};
-    clip = whole;
-    if (SDL_RenderIsClipEnabled(renderer)) {
-        SDL_RenderGetClipRect(renderer, &clip);
-        if (!SDL_IntersectRect(&clip, &whole, &clip)) {
-            clip = {0, 0, 0, 0};
-        }
-    }
-    return surface;
 }
 
 void SdlMeshPainter::FillDirect(SDL_Renderer* renderer, SDL_Surface& surface, const SDL_Rect& clip,

@@ -74,9 +74,6 @@ class SdlMeshPainter {
     void Split(int width, int height, const std::vector<uint64_t>& sortedStill);
     void DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, size_t from,
                       size_t to);
-    // The window's surface when the software renderer draws straight into it, and the area
-    // drawn in; null otherwise.
-    static SDL_Surface* DirectSurface(SDL_Renderer* renderer, SDL_Rect& clip);
     // Fills opaque triangles into the surface, as the renderer would.
     static void FillDirect(SDL_Renderer* renderer, SDL_Surface& surface, const SDL_Rect& clip,
                            const SDL_Vertex* vertices, size_t triangles);

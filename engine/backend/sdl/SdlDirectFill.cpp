@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/SdlTriangleFill.h"
+#include "engine/backend/sdl/SdlDirectFill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +37,36 @@ int64_t CeilDiv(int64_t n, int64_t d) {
 }
 
 } // namespace
+
+SDL_Surface* DrawnSurface(SDL_Renderer* renderer, SDL_Rect& clip) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderTarget(renderer) || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        !(info.flags & SDL_RENDERER_SOFTWARE)) {
+        return nullptr;
+    }
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+        return nullptr;
+    }
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != surface->w || viewport.h != surface->h ||
+        sx != 1 || sy != 1) {
+        return nullptr;
+    }
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    clip = whole;
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_RenderGetClipRect(renderer, &clip);
+        if (!SDL_IntersectRect(&clip, &whole, &clip)) {
+            clip = {0, 0, 0, 0};
+        }
+    }
+    return surface;
+}
 
 bool FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FPoint corners[3], Uint32 pixel) {
     Point d[3];
@@ -88,6 +118,42 @@ bool FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FPoint c
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
                                                   static_cast<ptrdiff_t>(y) * surface.pitch);
             std::fill(row + lo, row + hi + 1, pixel);
+        }
+    }
+    return true;
+}
+
+bool BlendRects(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FRect* rects, size_t count,
+                SDL_Color colour) {
+    if (surface.format->format != SDL_PIXELFORMAT_RGB888) {
+        return false;
+    }
+    // The renderer's rounding: the colour weighed by its alpha, the pixel by the rest, each
+    // divided by 255 and cut.
+    const unsigned a = colour.a, keep = 255u - a;
+    const unsigned r = colour.r * a / 255u, g = colour.g * a / 255u, b = colour.b * a / 255u;
+    Uint32 red[256], green[256], blue[256];
+    for (unsigned v = 0; v < 256; ++v) {
+        const unsigned kept = v * keep / 255u;
+        red[v] = (kept + r) << 16;
+        green[v] = (kept + g) << 8;
+        blue[v] = kept + b;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        // Whole pixels, at least one wide, as the renderer takes them.
+        SDL_Rect area{static_cast<int>(rects[i].x), static_cast<int>(rects[i].y),
+                      std::max(static_cast<int>(rects[i].w), 1), std::max(static_cast<int>(rects[i].h), 1)};
+        if (!SDL_IntersectRect(&area, &clip, &area)) {
+            continue;
+        }
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                                  static_cast<ptrdiff_t>(y) * surface.pitch) +
+                        area.x;
+            for (int x = 0; x < area.w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = red[(p >> 16) & 0xff] | green[(p >> 8) & 0xff] | blue[p & 0xff];
+            }
         }
     }
     return true;

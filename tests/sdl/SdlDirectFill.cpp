@@ -1,6 +1,7 @@
-// The direct triangle fill against the software renderer's own: the same pixels for every
-// triangle, whatever its corners, winding, clip or the triangles it shares edges with.
-#include "engine/backend/sdl/SdlTriangleFill.h"
+// The direct fills against the software renderer's own: the same pixels for every triangle,
+// whatever its corners, winding, clip or the triangles it shares edges with, and for every
+// see-through rectangle over every pixel colour.
+#include "engine/backend/sdl/SdlDirectFill.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,33 @@ struct Surfaces {
         SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
         SDL_RenderFlush(renderer);
     }
+    // Both surfaces hold pixels of every value in each channel, then the rectangles are
+    // blended over them both ways.
+    void Blend(const std::vector<SDL_FRect>& rects, SDL_Color colour, const SDL_Rect* clip = nullptr) {
+        for (SDL_Surface* surface : {ours, theirs}) {
+            for (int y = 0; y < kHeight; ++y) {
+                auto* row =
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+                for (int x = 0; x < kWidth; ++x) {
+                    const auto v = static_cast<Uint32>(y * kWidth + x);
+                    row[x] = SDL_MapRGB(surface->format, static_cast<Uint8>(v),
+                                        static_cast<Uint8>(v * 3 + 17), static_cast<Uint8>(255 - v / 7));
+                }
+            }
+        }
+        SDL_RenderSetClipRect(renderer, clip);
+        const SDL_Rect whole{0, 0, kWidth, kHeight};
+        SDL_Rect area = whole;
+        if (clip) {
+            SDL_IntersectRect(clip, &whole, &area);
+        }
+        EXPECT_TRUE(BlendRects(*ours, area, rects.data(), rects.size(), colour));
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectsF(renderer, rects.data(), static_cast<int>(rects.size()));
+        SDL_RenderFlush(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    }
     int Differences() const {
         int count = 0;
         for (int y = 0; y < kHeight; ++y) {
@@ -93,7 +121,7 @@ struct Case {
 
 } // namespace
 
-TEST(SdlTriangleFill, GivesTheRenderersPixels) {
+TEST(SdlDirectFill, GivesTheRenderersPixels) {
     const Case cases[] = {
         {"clockwise", {{5, 5}, {40, 8}, {12, 30}}},
         {"anticlockwise", {{5, 5}, {12, 30}, {40, 8}}},
@@ -131,7 +159,7 @@ TEST(SdlTriangleFill, GivesTheRenderersPixels) {
     EXPECT_TRUE(s.Drawn());
 }
 
-TEST(SdlTriangleFill, GivesTheRenderersPixelsInAClip) {
+TEST(SdlDirectFill, GivesTheRenderersPixelsInAClip) {
     const std::vector<SDL_FPoint> corners = {{-4.5f, 2.2f}, {60.3f, -3.1f}, {30.7f, 52.6f}};
     const SDL_Rect clips[] = {{10, 12, 20, 15}, {0, 0, 1, 1}, {50, 30, 40, 40}, {-5, -5, 20, 20}};
     Surfaces s;
@@ -141,7 +169,7 @@ TEST(SdlTriangleFill, GivesTheRenderersPixelsInAClip) {
     }
 }
 
-TEST(SdlTriangleFill, GivesTheRenderersPixelsForManyRandomTriangles) {
+TEST(SdlDirectFill, GivesTheRenderersPixelsForManyRandomTriangles) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(-20.0f, kWidth + 20.0f), y(-20.0f, kHeight + 20.0f);
     Surfaces s;
@@ -161,7 +189,7 @@ TEST(SdlTriangleFill, GivesTheRenderersPixelsForManyRandomTriangles) {
     }
 }
 
-TEST(SdlTriangleFill, LeavesCornersFarOutToTheRenderer) {
+TEST(SdlDirectFill, LeavesCornersFarOutToTheRenderer) {
     Surfaces s;
     const SDL_Rect whole{0, 0, kWidth, kHeight};
     const SDL_FPoint far[3] = {{-100000.0f, 5}, {40, 8}, {12, 30}};
@@ -169,4 +197,19 @@ TEST(SdlTriangleFill, LeavesCornersFarOutToTheRenderer) {
     const SDL_FPoint notANumber[3] = {{std::nanf(""), 5}, {40, 8}, {12, 30}};
     EXPECT_FALSE(FillTriangle(*s.ours, whole, notANumber, 0xffffffu));
     EXPECT_FALSE(s.Drawn());
+}
+
+TEST(SdlDirectFill, BlendsAsTheRenderersRectangleFill) {
+    const std::vector<SDL_FRect> rects = {
+        {0, 0, kWidth, kHeight / 2}, {3, 30, 20, 1}, {10, 28, 40, 12}, {-5, 44, 30, 10}, {60, 2, 0, 5}};
+    const SDL_Color colours[] = {{0, 0, 0, 128},    {255, 255, 255, 1}, {255, 210, 30, 254},
+                                 {12, 200, 99, 77}, {40, 80, 120, 0},   {255, 0, 255, 255}};
+    Surfaces s;
+    for (const SDL_Color c : colours) {
+        s.Blend(rects, c);
+        EXPECT_EQ(s.Differences(), 0) << int{c.r} << " " << int{c.g} << " " << int{c.b} << " " << int{c.a};
+    }
+    const SDL_Rect clip{5, 20, 30, 15};
+    s.Blend(rects, colours[3], &clip);
+    EXPECT_EQ(s.Differences(), 0) << "clipped";
 }
