@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -34,6 +39,56 @@ int64_t FloorDiv(int64_t n, int64_t d) {
 
 int64_t CeilDiv(int64_t n, int64_t d) {
     return -FloorDiv(-n, d);
+}
+
+// Writes the pixel count times, a block of 16 at a time as wide stores where it can.
+void Fill(Uint32* out, int64_t count, Uint32 pixel) {
+    if (count >= 16) {
+        Uint32 block[16];
+        std::fill_n(block, 16, pixel);
+        for (; count >= 16; count -= 16, out += 16) {
+            std::memcpy(out, block, sizeof block);
+        }
+    }
+    for (; count > 0; --count) {
+        *out++ = pixel;
+    }
+}
+
+// v * keep / 255, cut, for v and keep up to 255, without a division.
+unsigned Keep(unsigned v, unsigned keep) {
+    const unsigned x = v * keep;
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Blends a row of 32-bit RGB pixels: each channel v becomes v * keep / 255 + add of its
+// channel, the unused byte 0.
+void BlendRow(Uint32* row, int count, unsigned keep, unsigned r, unsigned g, unsigned b) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in 16 bits (v * keep fits).
+    const __m128i zero = _mm_setzero_si128();
+    const auto k = static_cast<short>(keep);
+    const __m128i keeps = _mm_setr_epi16(k, k, k, 0, k, k, k, 0);
+    const auto sr = static_cast<short>(r), sg = static_cast<short>(g), sb = static_cast<short>(b);
+    const __m128i adds = _mm_setr_epi16(sb, sg, sr, 0, sb, sg, sr, 0);
+    const __m128i one = _mm_set1_epi16(1);
+    auto blend = [&](__m128i v) {
+        const __m128i m = _mm_mullo_epi16(v, keeps);
+        const __m128i cut = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8);
+        return _mm_add_epi16(cut, adds);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i lo = blend(_mm_unpacklo_epi8(p, zero)), hi = blend(_mm_unpackhi_epi8(p, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < count; ++x) {
+        const Uint32 p = row[x];
+        row[x] = ((Keep((p >> 16) & 0xff, keep) + r) << 16) | ((Keep((p >> 8) & 0xff, keep) + g) << 8) |
+                 (Keep(p & 0xff, keep) + b);
+    }
 }
 
 } // namespace
@@ -117,7 +172,7 @@ bool FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FPoint c
         if (lo <= hi) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
                                                   static_cast<ptrdiff_t>(y) * surface.pitch);
-            std::fill(row + lo, row + hi + 1, pixel);
+            Fill(row + lo, hi + 1 - lo, pixel);
         }
     }
     return true;
@@ -132,13 +187,6 @@ bool BlendRects(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FRect* rec
     // divided by 255 and cut.
     const unsigned a = colour.a, keep = 255u - a;
     const unsigned r = colour.r * a / 255u, g = colour.g * a / 255u, b = colour.b * a / 255u;
-    Uint32 red[256], green[256], blue[256];
-    for (unsigned v = 0; v < 256; ++v) {
-        const unsigned kept = v * keep / 255u;
-        red[v] = (kept + r) << 16;
-        green[v] = (kept + g) << 8;
-        blue[v] = kept + b;
-    }
     for (size_t i = 0; i < count; ++i) {
         // Whole pixels, at least one wide, as the renderer takes them.
         SDL_Rect area{static_cast<int>(rects[i].x), static_cast<int>(rects[i].y),
@@ -150,10 +198,7 @@ bool BlendRects(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FRect* rec
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
                                                   static_cast<ptrdiff_t>(y) * surface.pitch) +
                         area.x;
-            for (int x = 0; x < area.w; ++x) {
-                const Uint32 p = row[x];
-                row[x] = red[(p >> 16) & 0xff] | green[(p >> 8) & 0xff] | blue[p & 0xff];
-            }
+            BlendRow(row, area.w, keep, r, g, b);
         }
     }
     return true;
