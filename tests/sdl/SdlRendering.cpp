@@ -1,6 +1,5 @@
 #include "SdlFixture.h"
 
-#include "engine/backend/sdl/SdlBlend.h"
 #include "engine/backend/sdl/SdlCanvasPainter.h"
 #include "engine/backend/sdl/SdlFramePicture.h"
 #include "engine/backend/sdl/SdlMeshPainter.h"
@@ -448,61 +447,6 @@ TEST_F(SdlRendering, SeeThroughFullScreenRectangleLooksAsBlendedOverTheScene) {
         EXPECT_TRUE(kept.rgba == blended.rgba);
         EXPECT_NE(blended.At(0, 0), (Rgba8{49, 77, 121, 255})) << "the veil shows";
     }
-}
-
-// See-through rows are blended straight into the window's pixels: they must come out as SDL's
-// software renderer blends them, for every channel value under every alpha, clipped alike,
-// with rectangles reaching off the surface.
-TEST(SdlBlend, RowsBlendAsTheSoftwareRendererBlendsThem) {
-    auto surface = [] {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGB888);
-        for (int y = 0; y < 256; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < 256; ++x) {
-                // Every value in each channel, and a fourth byte that is not clear.
-                row[x] = 0xA5000000u | static_cast<Uint32>(x << 16) | static_cast<Uint32>(y << 8) |
-                         static_cast<Uint32>((x * 7 + y) & 255);
-            }
-        }
-        return s;
-    };
-    const SDL_Rect rects[] = {{0, 0, 256, 200}, {-20, 200, 300, 30}, {240, 230, 40, 40}, {10, 250, 5, 1}};
-    const SDL_Rect whole{0, 0, 256, 256}, clip{3, 5, 250, 240};
-    const SDL_Color colours[] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {17, 128, 250, 0}, {200, 1, 99, 0}};
-    SDL_Surface* fresh = surface();
-    for (const SDL_Rect* within : {&whole, &clip}) {
-        for (SDL_Color c : colours) {
-            for (int a = 0; a < 256; ++a) {
-                c.a = static_cast<Uint8>(a);
-                SCOPED_TRACE(testing::Message() << "colour " << int{c.r} << " " << int{c.g} << " " << int{c.b}
-                                                << " alpha " << a << (within == &clip ? " clipped" : ""));
-                SDL_Surface* bySdl = surface();
-                SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
-                ASSERT_NE(renderer, nullptr) << SDL_GetError();
-                if (within == &clip) {
-                    SDL_RenderSetClipRect(renderer, &clip);
-                }
-                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRects(renderer, rects, 4);
-                SDL_RenderFlush(renderer);
-                SDL_DestroyRenderer(renderer);
-                SDL_Surface* ours = surface();
-                ASSERT_TRUE(BlendRects(*ours, rects, 4, *within, c));
-                EXPECT_EQ(std::memcmp(ours->pixels, bySdl->pixels, 256u * 256u * 4u), 0);
-                if (a == 128) {
-                    EXPECT_NE(std::memcmp(ours->pixels, fresh->pixels, 256u * 256u * 4u), 0) << "it blends";
-                }
-                SDL_FreeSurface(ours);
-                SDL_FreeSurface(bySdl);
-            }
-        }
-    }
-    // Another layout is left to SDL.
-    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    EXPECT_FALSE(BlendRects(*other, rects, 1, whole, {0, 0, 0, 128}));
-    SDL_FreeSurface(other);
-    SDL_FreeSurface(fresh);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/backend/sdl/SdlCanvasPainter.h"
 
-#include "engine/backend/sdl/SdlBlend.h"
+#include "engine/backend/sdl/SdlDirectFill.h"
 
 #include "engine/app/Application.h"
 #include "engine/math/Mathf.h"
@@ -254,42 +254,19 @@ void SdlCanvasPainter::AddSpans(const std::vector<Vector2>& ring, const std::vec
         }
     }
     if (!_rects.empty()) {
-        if (c.a != 255 && BlendDirect(c)) {
-            return;
-        }
         SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_Rect clip;
+        SDL_Surface* surface = c.a == 255 ? nullptr : DrawnSurface(_renderer, clip);
+        if (surface) {
+            // What was asked to be drawn before goes first.
+            SDL_RenderFlush(_renderer);
+            if (BlendRects(*surface, clip, _rects.data(), _rects.size(), c)) {
+                return;
+            }
+        }
         SDL_RenderFillRectsF(_renderer, _rects.data(), static_cast<int>(_rects.size()));
     }
-}
-
-bool SdlCanvasPainter::BlendDirect(SDL_Color c) {
-    // Only where the software renderer draws straight into the window, one to one.
-    if (!_software || SDL_GetRenderTarget(_renderer)) {
-        return false;
-    }
-    SDL_Window* window = SDL_RenderGetWindow(_renderer);
-    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-    if (!surface) {
-        return false;
-    }
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(_renderer, &viewport);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(_renderer, &sx, &sy);
-    if (viewport.x != 0 || viewport.y != 0 || viewport.w != surface->w || viewport.h != surface->h ||
-        sx != 1 || sy != 1) {
-        return false;
-    }
-    _spanRects.clear();
-    for (const SDL_FRect& r : _rects) {
-        _spanRects.push_back(
-            {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)});
-    }
-    const SDL_Rect clip = _clipped ? _clip : SDL_Rect{0, 0, surface->w, surface->h};
-    // What was asked to be drawn before goes first.
-    SDL_RenderFlush(_renderer);
-    return BlendRects(*surface, _spanRects.data(), static_cast<int>(_spanRects.size()), clip, c);
 }
 
 void SdlCanvasPainter::DrawImage(const Image& image) {

@@ -92,7 +92,6 @@ class SdlCanvasPainter {
                   const Matrix4x4& m);
     // Blends the rows gathered in _rects in the colour straight into the window's pixels,
     // when the renderer draws there; false when it does not.
-    bool BlendDirect(SDL_Color c);
     void AddRing(const std::vector<Vector2>& outer, const std::vector<Vector2>& inner, SDL_Color c,
                  const Matrix4x4& m);
     SDL_Vertex ToScreen(Vector2 local, SDL_Color c, const Matrix4x4& m) const;
@@ -120,7 +119,6 @@ class SdlCanvasPainter {
     };
     EdgeSweep _ringSweep, _holeSweep;
     std::vector<SDL_FRect> _rects;
-    std::vector<SDL_Rect> _spanRects;
     std::vector<SDL_Rect> _bands;
     bool _batchOpaque = false;
     std::vector<Vector2> _outer;

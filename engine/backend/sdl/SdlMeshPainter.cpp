@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlMeshPainter.h"
 
+#include "engine/backend/sdl/SdlDirectFill.h"
+
 #include "engine/app/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -188,16 +190,59 @@ void SdlMeshPainter::DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_
     // temporary surface per triangle, which costs far more than the triangle itself.
     size_t start = from * 3;
     const size_t last = std::min(to * 3, vertices.size());
+    SDL_Surface* surface = nullptr;
+    SDL_Rect clip{};
+    bool checked = false;
     while (start < last) {
         bool opaque = vertices[start].color.a == 255;
         size_t end = start;
         while (end < last && (vertices[end].color.a == 255) == opaque) {
             end += 3;
         }
-        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, vertices.data() + start, static_cast<int>(end - start), nullptr,
-                           0);
+        if (opaque && !checked) {
+            checked = true;
+            surface = DrawnSurface(renderer, clip);
+        }
+        if (opaque && surface) {
+            FillDirect(renderer, *surface, clip, vertices.data() + start, (end - start) / 3);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, nullptr, vertices.data() + start, static_cast<int>(end - start),
+                               nullptr, 0);
+        }
         start = end;
+    }
+}
+
+void SdlMeshPainter::FillDirect(SDL_Renderer* renderer, SDL_Surface& surface, const SDL_Rect& clip,
+                                const SDL_Vertex* vertices, size_t triangles) {
+    // What was asked to be drawn before goes first.
+    SDL_RenderFlush(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    bool queued = false;
+    SDL_Color mapped{};
+    Uint32 pixel = SDL_MapRGBA(surface.format, mapped.r, mapped.g, mapped.b, mapped.a);
+    for (size_t t = 0; t < triangles; ++t) {
+        const SDL_Vertex* v = vertices + t * 3;
+        const SDL_Color c = v[0].color;
+        const bool flat =
+            std::memcmp(&c, &v[1].color, sizeof c) == 0 && std::memcmp(&c, &v[2].color, sizeof c) == 0;
+        if (flat) {
+            if (std::memcmp(&c, &mapped, sizeof c) != 0) {
+                mapped = c;
+                pixel = SDL_MapRGBA(surface.format, c.r, c.g, c.b, c.a);
+            }
+            const SDL_FPoint corners[3] = {v[0].position, v[1].position, v[2].position};
+            if (queued) {
+                SDL_RenderFlush(renderer);
+                queued = false;
+            }
+            if (FillTriangle(surface, clip, corners, pixel)) {
+                continue;
+            }
+        }
+        SDL_RenderGeometry(renderer, nullptr, v, 3, nullptr, 0);
+        queued = true;
     }
 }
 

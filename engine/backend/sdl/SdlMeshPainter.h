@@ -88,6 +88,9 @@ class SdlMeshPainter {
     void Split(int width, int height, const HashSet& stillSet);
     void DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, size_t from,
                       size_t to);
+    // Fills opaque triangles into the surface, as the renderer would.
+    static void FillDirect(SDL_Renderer* renderer, SDL_Surface& surface, const SDL_Rect& clip,
+                           const SDL_Vertex* vertices, size_t triangles);
     SDL_Vertex Project(Vector3 view, SDL_Color c) const;
     void Emit(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, float depth);
     // Splits (into 4^splits pieces), clips and emits one lit view-space triangle.
