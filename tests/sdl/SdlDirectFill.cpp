@@ -275,3 +275,47 @@ TEST(SdlDirectFill, BlendsEveryChannelUnderEveryAlphaAsTheRenderer) {
     SDL_FreeSurface(other);
     SDL_FreeSurface(fresh);
 }
+
+// A colour laid over a pixel as SDL's copy of a blended ARGB texture lays it: every channel
+// value under every alpha over every pixel value, and the unused byte as SDL leaves it.
+TEST(SdlDirectFill, LaysColoursOverPixelsAsTheRenderersBlendedCopy) {
+    if (!CopyBlendMatchesRenderer()) {
+        GTEST_SKIP() << "this SDL's copy rounds otherwise, so turned pictures go through it";
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Row a, column v: the value v in each channel (turned about in two), under alpha a.
+    std::vector<Uint32> colours(256 * 256), before(256 * 256);
+    for (Uint32 a = 0; a < 256; ++a) {
+        for (Uint32 v = 0; v < 256; ++v) {
+            colours[a * 256 + v] = (a << 24) | (v << 16) | ((255 - v) << 8) | (v ^ 0x5au);
+        }
+    }
+    ASSERT_EQ(SDL_UpdateTexture(texture, nullptr, colours.data(), 256 * 4), 0);
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    const int stride = surface->pitch / 4;
+    int wrong = 0;
+    for (Uint32 d = 0; d < 256; ++d) {
+        for (int i = 0; i < 256 * 256; ++i) {
+            before[static_cast<size_t>(i)] = ((d * 7) << 24) | (d << 16) | ((255 - d) << 8) | (d ^ 0x33u);
+            pixels[(i / 256) * stride + i % 256] = before[static_cast<size_t>(i)];
+        }
+        ASSERT_EQ(SDL_RenderCopy(renderer, texture, nullptr, nullptr), 0);
+        SDL_RenderFlush(renderer);
+        for (int i = 0; i < 256 * 256; ++i) {
+            const size_t at = static_cast<size_t>(i);
+            wrong += pixels[(i / 256) * stride + i % 256] != CopyBlend(colours[at]).Over(before[at]);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(CopyBlend(0x00ffffffu).Over(0x12345678u), 0x12345678u) << "clear leaves the pixel";
+    EXPECT_EQ(CopyBlend(0xff102030u).Over(0x12345678u), 0xff102030u) << "opaque puts the colour";
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}

@@ -346,25 +346,6 @@ bool SdlCanvasPainter::DrawTurned(Picture& picture, Vector2 origin, float c, flo
         return true;
     }
     const int bw = bx1 - bx0, bh = by1 - by0;
-    const int size = std::max(bw, bh);
-    if (!picture.turned || picture.turnedSize < size) {
-        if (picture.turned) {
-            SDL_DestroyTexture(picture.turned);
-        }
-        picture.turned =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size, size);
-        picture.turnedSize = picture.turned ? size : 0;
-        if (!picture.turned) {
-            return false;
-        }
-        SDL_SetTextureBlendMode(picture.turned, SDL_BLENDMODE_BLEND);
-    }
-    const SDL_Rect area{0, 0, bw, bh};
-    void* out = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(picture.turned, &area, &out, &pitch) != 0) {
-        return false;
-    }
     // Each screen pixel takes the picture's pixel under its centre (nearest, as the
     // renderer's rotated copy does), stepped along the row in 16.16 fixed point. The
     // picture's point (u, v) is from its top-left corner, v down.
@@ -388,6 +369,57 @@ bool SdlCanvasPainter::DrawTurned(Picture& picture, Vector2 origin, float c, flo
         }
         return dy;
     };
+    // Laid straight over the window's pixels where the renderer draws there, as the copy of
+    // the turned texture would lay it: no texture to fill and copy.
+    SDL_Rect clip;
+    SDL_Surface* surface = DrawnSurface(_renderer, clip);
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB888 && CopyBlendMatchesRenderer()) {
+        SDL_RenderFlush(_renderer);
+        for (size_t i = 0; i < picture.palette.size(); ++i) {
+            _turnBlend[i] = CopyBlend(picture.palette[i]);
+        }
+        for (int y = std::max(0, clip.y - by0); y < std::min(bh, clip.y + clip.h - by0); ++y) {
+            int from = 0, to = 0;
+            const float dy = chord(y, from, to);
+            const int first = std::max(from, clip.x - bx0), last = std::min(to, clip.x + clip.w - bx0);
+            if (first >= last) {
+                continue;
+            }
+            const float dx = static_cast<float>(bx0 + from) + 0.5f - origin.x;
+            auto u = static_cast<int32_t>(std::lround((ox + c * dx + s * dy) * one)) + (first - from) * du;
+            auto v = static_cast<int32_t>(std::lround((oy - (c * dy - s * dx)) * one)) + (first - from) * dv;
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                    static_cast<ptrdiff_t>(by0 + y) * surface->pitch) +
+                        bx0;
+            for (int x = first; x < last; ++x, u += du, v += dv) {
+                const auto tx = static_cast<uint32_t>(u >> 16), ty = static_cast<uint32_t>(v >> 16);
+                if (tx < static_cast<uint32_t>(w) && ty < static_cast<uint32_t>(h)) {
+                    row[x] =
+                        _turnBlend[in[static_cast<size_t>(ty) * static_cast<size_t>(w) + tx]].Over(row[x]);
+                }
+            }
+        }
+        return true;
+    }
+    const int size = std::max(bw, bh);
+    if (!picture.turned || picture.turnedSize < size) {
+        if (picture.turned) {
+            SDL_DestroyTexture(picture.turned);
+        }
+        picture.turned =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size, size);
+        picture.turnedSize = picture.turned ? size : 0;
+        if (!picture.turned) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(picture.turned, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect area{0, 0, bw, bh};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(picture.turned, &area, &out, &pitch) != 0) {
+        return false;
+    }
     // Rows go to the screen in bands, each as wide as the circle there.
     constexpr int kBand = 32;
     int bandFrom = bw, bandTo = 0;

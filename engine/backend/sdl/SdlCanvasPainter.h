@@ -5,6 +5,7 @@
 // around the hole) and texts through SdlText, rendered at their size on the screen. What an
 // opaque full-screen picture covers is not drawn. The images under a CachedPicture are drawn
 // once into a texture, which is then drawn turned and moved with its object.
+#include "engine/backend/sdl/SdlDirectFill.h"
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -12,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -90,8 +92,6 @@ class SdlCanvasPainter {
     // Fills a convex ring (minus a convex hole inside it) row by row; needs an upright transform.
     void AddSpans(const std::vector<Vector2>& ring, const std::vector<Vector2>* hole, SDL_Color c,
                   const Matrix4x4& m);
-    // Blends the rows gathered in _rects in the colour straight into the window's pixels,
-    // when the renderer draws there; false when it does not.
     void AddRing(const std::vector<Vector2>& outer, const std::vector<Vector2>& inner, SDL_Color c,
                  const Matrix4x4& m);
     SDL_Vertex ToScreen(Vector2 local, SDL_Color c, const Matrix4x4& m) const;
@@ -120,6 +120,8 @@ class SdlCanvasPainter {
     EdgeSweep _ringSweep, _holeSweep;
     std::vector<SDL_FRect> _rects;
     std::vector<SDL_Rect> _bands;
+    // The turned picture's colours, as laid over the window's pixels.
+    std::array<CopyBlend, 256> _turnBlend;
     bool _batchOpaque = false;
     std::vector<Vector2> _outer;
     std::vector<Vector2> _inner;

@@ -204,4 +204,68 @@ bool BlendRects(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FRect* rec
     return true;
 }
 
+CopyBlend::CopyBlend(Uint32 argb) {
+    const Uint32 a = argb >> 24;
+    if (a == 0) {
+        return;
+    }
+    if (a == 255) {
+        _add = argb;
+        _keep = 0;
+        return;
+    }
+    auto part = [a](Uint32 v) { return (v * a) >> 8; };
+    _add = (part(255) << 24) | (part((argb >> 16) & 0xffu) << 16) | (part((argb >> 8) & 0xffu) << 8) |
+           part(argb & 0xffu);
+    _keep = 255 - a;
+}
+
+bool CopyBlendMatchesRenderer() {
+    static const bool matches = [] {
+        // Each of 64 x 64 pixels pairs a channel value with an alpha so that every value
+        // meets every alpha's quarter, over pixels of every value.
+        constexpr int kSide = 64;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                            SDL_TEXTUREACCESS_STATIC, kSide, kSide)
+                                        : nullptr;
+        bool same = texture != nullptr;
+        if (same) {
+            Uint32 colours[kSide * kSide];
+            Uint32* pixels = static_cast<Uint32*>(surface->pixels);
+            const int stride = surface->pitch / 4;
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x) {
+                    const Uint32 v = static_cast<Uint32>(x * 4 + (y & 3)),
+                                 a = static_cast<Uint32>(y * 4 + (x & 3));
+                    const Uint32 d = (v * 37 + a * 11 + 5) & 0xffu;
+                    colours[y * kSide + x] = (a << 24) | (v << 16) | ((255 - v) << 8) | (v ^ 0x5au);
+                    pixels[y * stride + x] = ((d ^ 0x96u) << 24) | (d << 16) | ((255 - d) << 8) | (d ^ 0x33u);
+                }
+            }
+            Uint32 before[kSide * kSide];
+            for (int y = 0; y < kSide; ++y) {
+                std::memcpy(before + y * kSide, pixels + y * stride, kSide * sizeof(Uint32));
+            }
+            same = SDL_UpdateTexture(texture, nullptr, colours, kSide * 4) == 0 &&
+                   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) == 0 &&
+                   SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0;
+            SDL_RenderFlush(renderer);
+            for (int i = 0; same && i < kSide * kSide; ++i) {
+                same = pixels[(i / kSide) * stride + i % kSide] == CopyBlend(colours[i]).Over(before[i]);
+            }
+        }
+        if (texture) {
+            SDL_DestroyTexture(texture);
+        }
+        if (renderer) {
+            SDL_DestroyRenderer(renderer);
+        }
+        SDL_FreeSurface(surface);
+        return same;
+    }();
+    return matches;
+}
+
 } // namespace engine

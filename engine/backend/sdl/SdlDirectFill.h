@@ -26,4 +26,33 @@ bool FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FPoint c
 bool BlendRects(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FRect* rects, size_t count,
                 SDL_Color colour);
 
+// A straight-alpha ARGB colour laid over a pixel of a 32-bit RGB surface as the renderer's
+// copy of a blended ARGB texture lays it: alpha 0 leaves the pixel, 255 puts the colour,
+// anything between adds each channel times alpha to the pixel's times the rest, each shifted
+// down by 8 (the unused byte blended as a channel of 255).
+class CopyBlend {
+  public:
+    explicit CopyBlend(Uint32 argb = 0);
+    Uint32 Over(Uint32 pixel) const {
+        if (_keep == kLeave) {
+            return pixel;
+        }
+        if (_keep == 0) {
+            return _add;
+        }
+        const Uint32 redBlue = ((pixel & 0x00ff00ffu) * _keep >> 8) & 0x00ff00ffu;
+        const Uint32 alphaGreen = (((pixel >> 8) & 0x00ff00ffu) * _keep) & 0xff00ff00u;
+        return _add + redBlue + alphaGreen;
+    }
+    bool Leaves() const { return _keep == kLeave; }
+
+  private:
+    static constexpr Uint32 kLeave = 256;
+    Uint32 _add = 0, _keep = kLeave;
+};
+
+// Whether this SDL's copy of a blended ARGB texture onto a 32-bit RGB surface rounds as
+// CopyBlend does; found once, by such a copy of every channel value under every alpha.
+bool CopyBlendMatchesRenderer();
+
 } // namespace engine
