@@ -47,16 +47,16 @@ class Animator : public Component {
     bool IsTriggerSet(std::string_view name) const;
 
     // The name given to the latest SetTrigger; empty before the first.
-    const std::string& LastTrigger() const { return _last; }
+    const std::string& LastTrigger() const;
     // The latest SetTrigger names, oldest first, at most MaxRecentTriggers.
-    const std::vector<std::string>& RecentTriggers() const { return _recent; }
+    const std::vector<std::string>& RecentTriggers() const;
 
     // The state playing; empty for the plain rest pose.
-    const std::string& CurrentState() const { return _state; }
+    const std::string& CurrentState() const;
     // Seconds played of the current state's clip (not wrapped for a loop).
-    float StateTime() const { return _time; }
+    float StateTime() const { return _play ? _play->time : 0.0f; }
     // The offsets from the rest pose applied last.
-    const AnimationPose& CurrentPose() const { return _pose; }
+    const AnimationPose& CurrentPose() const;
 
   protected:
     void Awake() override;
@@ -64,28 +64,33 @@ class Animator : public Component {
     void OnDisable() override;
 
   private:
+    // What a clip or a trigger needs. Made the first time one comes and then kept: most
+    // animators (six on every pooled banknote, one of them shown) never play, and stay small.
+    struct Playing {
+        const AnimationClip* clip = nullptr;
+        std::string state;
+        float time = 0.0f;
+        // The pose at time 0 for a clip without a key there.
+        AnimationPose from;
+        AnimationPose pose;
+        std::vector<std::string> set;
+        // A vector, not a deque: an empty deque already holds a 512-byte block.
+        std::vector<std::string> recent;
+        std::string last;
+    };
+
+    Playing& Play();
     void CaptureRest();
     void Enter(const std::string& state);
     void Apply(const AnimationPose& pose);
 
     std::shared_ptr<const AnimatorController> _controller;
-    const AnimationClip* _clip = nullptr;
-    std::string _state;
-    float _time = 0.0f;
-    // The pose at time 0 for a clip without a key there.
-    AnimationPose _from;
-    AnimationPose _pose;
+    std::unique_ptr<Playing> _play;
 
     bool _restCaptured = false;
     Vector3 _restPosition;
     Quaternion _restRotation;
     Vector3 _restScale = Vector3::one();
-
-    std::vector<std::string> _set;
-    // A vector, not a deque: an empty deque already holds a 512-byte block, and every
-    // pooled banknote has six animators.
-    std::vector<std::string> _recent;
-    std::string _last;
 };
 
 } // namespace engine

@@ -21,9 +21,22 @@ namespace {
 
 class AnimationAndMeshes : public testing_support::HeadlessFixture {};
 
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
 TEST_F(AnimationAndMeshes, TriggersAreRecordedInOrderAndStaySetUntilReset) {
     auto* animator = GameObject::Create("Customer")->AddComponent<Animator>();
+    // Before any trigger: nothing recorded, nothing set, the rest pose.
     EXPECT_EQ(animator->LastTrigger(), "");
+    EXPECT_TRUE(animator->RecentTriggers().empty());
+    animator->ResetTrigger("_walk");
+    EXPECT_FALSE(animator->IsTriggerSet("_walk"));
+    EXPECT_EQ(animator->CurrentState(), "");
+    EXPECT_EQ(animator->StateTime(), 0.0f);
+    ExpectNear(animator->CurrentPose().scale, {1, 1, 1});
     animator->SetTrigger("_walk");
     animator->SetTrigger("_idle");
     animator->SetTrigger("_walk");
@@ -54,12 +67,6 @@ std::shared_ptr<AnimatorController> Controller(std::string rest = "") {
         ClipEnd::Loop};
     c->restState = std::move(rest);
     return c;
-}
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
 void ExpectSameRotation(Quaternion actual, Quaternion expected) {
