@@ -41,20 +41,6 @@ int64_t CeilDiv(int64_t n, int64_t d) {
     return -FloorDiv(-n, d);
 }
 
-// Writes the pixel count times, a block of 16 at a time as wide stores where it can.
-void Fill(Uint32* out, int64_t count, Uint32 pixel) {
-    if (count >= 16) {
-        Uint32 block[16];
-        std::fill_n(block, 16, pixel);
-        for (; count >= 16; count -= 16, out += 16) {
-            std::memcpy(out, block, sizeof block);
-        }
-    }
-    for (; count > 0; --count) {
-        *out++ = pixel;
-    }
-}
-
 // v * keep / 255, cut, for v and keep up to 255, without a division.
 unsigned Keep(unsigned v, unsigned keep) {
     const unsigned x = v * keep;
@@ -92,6 +78,19 @@ void BlendRow(Uint32* row, int count, unsigned keep, unsigned r, unsigned g, uns
 }
 
 } // namespace
+
+void FillPixels(Uint32* out, size_t count, Uint32 pixel) {
+    if (count >= 16) {
+        Uint32 block[16];
+        std::fill_n(block, 16, pixel);
+        for (; count >= 16; count -= 16, out += 16) {
+            std::memcpy(out, block, sizeof block);
+        }
+    }
+    for (; count > 0; --count) {
+        *out++ = pixel;
+    }
+}
 
 SDL_Surface* DrawnSurface(SDL_Renderer* renderer, SDL_Rect& clip) {
     SDL_RendererInfo info;
@@ -172,7 +171,7 @@ bool FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FPoint c
         if (lo <= hi) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
                                                   static_cast<ptrdiff_t>(y) * surface.pitch);
-            Fill(row + lo, hi + 1 - lo, pixel);
+            FillPixels(row + lo, static_cast<size_t>(hi + 1 - lo), pixel);
         }
     }
     return true;

@@ -8,7 +8,12 @@
 // span, which for long thin triangles is a small part of the box.
 #include <SDL.h>
 
+#include <cstddef>
+
 namespace engine {
+
+// Writes the pixel count times, a block of 16 at a time as wide stores where it can.
+void FillPixels(Uint32* out, size_t count, Uint32 pixel);
 
 // The window's surface when the software renderer draws straight into it (no target
 // texture, the whole window as viewport, no scale), and the renderer's clip area within it;

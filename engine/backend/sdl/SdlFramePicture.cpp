@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlFramePicture.h"
 
 #include "engine/backend/sdl/SdlCanvasPainter.h"
+#include "engine/backend/sdl/SdlDirectFill.h"
 #include "engine/backend/sdl/SdlMeshPainter.h"
 
 #include <algorithm>
@@ -57,20 +58,6 @@ void EncodeRow(const Uint32* pixels, int width, std::vector<Uint32>& runs) {
         i = j;
     }
     flush(width);
-}
-
-// Writes the pixel count times, a block of 16 at a time as wide stores where it can.
-void Fill(Uint32* out, Uint32 count, Uint32 pixel) {
-    if (count >= 16) {
-        Uint32 block[16];
-        std::fill_n(block, 16, pixel);
-        for (; count >= 16; count -= 16, out += 16) {
-            std::memcpy(out, block, sizeof block);
-        }
-    }
-    for (; count > 0; --count) {
-        *out++ = pixel;
-    }
 }
 
 Uint32* Row(const SDL_Surface& surface, int y) {
@@ -349,23 +336,10 @@ void SdlFramePicture::EndDrawing(SDL_Renderer* renderer, SDL_Texture* target, in
 }
 
 SDL_Surface* SdlFramePicture::DirectSurface(SDL_Renderer* renderer, int width, int height) {
-    SDL_RendererInfo info;
-    if (SDL_GetRenderTarget(renderer) || SDL_GetRendererInfo(renderer, &info) != 0 ||
-        !(info.flags & SDL_RENDERER_SOFTWARE)) {
-        return nullptr;
-    }
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-    if (!surface || surface->w != width || surface->h != height || surface->format->BytesPerPixel != 4 ||
-        SDL_MUSTLOCK(surface) || static_cast<long>(width) * height > kMaxRunsPixels) {
-        return nullptr;
-    }
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer, &viewport);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer, &sx, &sy);
-    if (viewport.x != 0 || viewport.y != 0 || viewport.w != width || viewport.h != height || sx != 1 ||
-        sy != 1) {
+    SDL_Rect clip;
+    SDL_Surface* surface = DrawnSurface(renderer, clip);
+    if (!surface || surface->w != width || surface->h != height ||
+        static_cast<long>(width) * height > kMaxRunsPixels) {
         return nullptr;
     }
     return surface;
@@ -395,7 +369,7 @@ void SdlFramePicture::Put(SDL_Renderer* renderer) {
                 std::memcpy(out, in, count * sizeof(Uint32));
                 in += count;
             } else {
-                Fill(out, count, *in++);
+                FillPixels(out, count, *in++);
             }
             out += count;
         }
