@@ -60,7 +60,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         _slot = _parent->_children.size();
         _parent->_children.push_back(this);
     }
-    if (keepWorld) {
+    if (keepWorld && _parent && _parent->IsIdentityRoot()) {
+        // Local values equal world ones under a root at rest: skips the matrix inverse.
+        _localRotation = worldRot;
+        _localScale = worldScale;
+        SetLocalPosition(worldPos);
+    } else if (keepWorld) {
         SetRotation(worldRot);
         Vector3 ps = _parent ? _parent->lossyScale() : Vector3::one();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
@@ -69,6 +74,11 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     OnParentChanged();
     gameObject().RefreshHierarchy();
+}
+
+bool Transform::IsIdentityRoot() const {
+    return !_parent && _localPosition == Vector3::zero() && _localRotation == Quaternion::identity() &&
+           _localScale == Vector3::one();
 }
 
 Transform* Transform::root() {

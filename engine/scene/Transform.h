@@ -61,6 +61,8 @@ class Transform : public Component {
     static std::uint64_t ParentChanges() { return s_parentChanges; }
 
   protected:
+    // No parent, at the origin, unrotated, unscaled.
+    bool IsIdentityRoot() const;
     // Called after the parent changed; RectTransform recomputes its layout here.
     virtual void OnParentChanged() {}
     // Called after the local position was set directly.
