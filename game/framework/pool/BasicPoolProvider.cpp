@@ -176,11 +176,11 @@ void BasicPoolProvider::BusyList::Add(GameObject* item) {
 
 bool BasicPoolProvider::BusyList::Remove(GameObject* item) {
     auto it = _slots.find(item);
-    if (it == _slots.end()) {
+    if (it == _slots.end() || it->second == kFree) {
         return false;
     }
     _items[it->second] = nullptr;
-    _slots.erase(it);
+    it->second = kFree;
     if (++_gaps * 2 > _items.size()) {
         Compact();
     }

@@ -42,11 +42,16 @@ class BasicPoolProvider final : public IPoolProvider {
   private:
     // The objects in use of one id in hand-out order. One that is handed back leaves a null
     // behind until the next read or until they are half the list, so that handing back
-    // takes constant time however many are in use.
+    // takes constant time however many are in use. Every object once listed keeps its entry
+    // in the slot map (marked free when handed back): a pool reuses its objects, so a
+    // restart then allocates nothing per object.
     class BusyList {
       public:
         void Add(engine::GameObject* item);
-        bool Contains(engine::GameObject* item) const { return _slots.contains(item); }
+        bool Contains(engine::GameObject* item) const {
+            auto it = _slots.find(item);
+            return it != _slots.end() && it->second != kFree;
+        }
         // False when item is not in the list.
         bool Remove(engine::GameObject* item);
         // The first in hand-out order; null when empty.
@@ -54,6 +59,7 @@ class BasicPoolProvider final : public IPoolProvider {
         const std::vector<engine::GameObject*>& Items() const;
 
       private:
+        static constexpr std::size_t kFree = static_cast<std::size_t>(-1);
         void Compact() const;
 
         mutable std::vector<engine::GameObject*> _items;
