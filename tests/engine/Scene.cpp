@@ -280,6 +280,48 @@ TEST_F(SceneTest, SetParentKeepsWorldOrLocalValues) {
     ExpectNear(b->transform().position(), {10, 0, -2});
 }
 
+TEST_F(SceneTest, SetParentKeepsTheWorldPoseUnderRootsAtRestOrNot) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        bool nested;
+    };
+    const Case cases[] = {
+        {"root at rest", {0, 0, 0}, Quaternion::identity(), {1, 1, 1}, false},
+        {"moved root", {0, 3, 0}, Quaternion::identity(), {1, 1, 1}, false},
+        {"turned root", {0, 0, 0}, Quaternion::Euler(0, 0, 30), {1, 1, 1}, false},
+        {"scaled root", {0, 0, 0}, Quaternion::identity(), {1, 1, 4}, false},
+        {"at rest under a moved root", {0, 0, 0}, Quaternion::identity(), {1, 1, 1}, true},
+    };
+    GameObject* from = GameObject::Create("from");
+    from->transform().SetPosition({4, -2, 1});
+    from->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    from->transform().SetLocalScale({2, 3, 0.5f});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* top = GameObject::Create("top");
+        top->transform().SetPosition({-7, 0, 2});
+        GameObject* to = GameObject::Create("to", c.nested ? &top->transform() : nullptr);
+        to->transform().SetLocalPosition(c.position);
+        to->transform().SetLocalRotation(c.rotation);
+        to->transform().SetLocalScale(c.scale);
+        GameObject* item = GameObject::Create("item", &from->transform());
+        item->transform().SetLocalPosition({1, 2, 3});
+        item->transform().SetLocalRotation(Quaternion::Euler(10, 0, 0));
+        const Vector3 position = item->transform().position();
+        const Quaternion rotation = item->transform().rotation();
+        const Vector3 scale = item->transform().lossyScale();
+        item->transform().SetParent(&to->transform(), true);
+        EXPECT_EQ(item->transform().parent(), &to->transform());
+        ExpectNear(item->transform().position(), position);
+        ExpectNear(item->transform().lossyScale(), scale);
+        // In degrees, through an arc cosine that is coarse near zero.
+        EXPECT_LT(Quaternion::Angle(item->transform().rotation(), rotation), 0.1f);
+    }
+}
+
 TEST_F(SceneTest, SiblingOrder) {
     GameObject* p = GameObject::Create("p");
     GameObject* a = GameObject::Create("a", &p->transform());

@@ -376,3 +376,27 @@ TEST_F(Pools, ManyInUseKeepHandOutOrderThroughReturnsOutOfOrder) {
     EXPECT_EQ(Free("Map"), returned) << "handed back in hand-out order";
     EXPECT_TRUE(pool->BusyObjects("Map")->empty());
 }
+
+TEST_F(Pools, RestartRoundsReuseTheSameObjectsInOrderAndRefuseSecondHandBacks) {
+    Start();
+    std::vector<GameObject*> previous;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<GameObject*> taken;
+        for (int i = 0; i < 40; ++i) {
+            taken.push_back(Take("Map"));
+        }
+        if (round > 0) {
+            EXPECT_EQ(taken, previous) << "first in, first out, and nothing new made";
+        }
+        pool->DestroyAll();
+        const std::size_t refusedBefore = pool->RefusedReturns();
+        for (GameObject* item : taken) {
+            Give("Map", item);
+        }
+        EXPECT_EQ(pool->RefusedReturns(), refusedBefore + taken.size());
+        EXPECT_EQ(Free("Map"), taken);
+        EXPECT_TRUE(pool->BusyObjects("Map")->empty());
+        previous = taken;
+    }
+}

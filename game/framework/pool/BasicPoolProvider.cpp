@@ -5,6 +5,7 @@
 #include "game/framework/pool/IPoolObject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 using engine::GameObject;
@@ -170,17 +171,17 @@ const BasicPoolProvider::Pool* BasicPoolProvider::FindPool(const std::string& po
 }
 
 void BasicPoolProvider::BusyList::Add(GameObject* item) {
-    _slots[item] = _items.size();
+    FindOrAdd(item).slot = _items.size();
     _items.push_back(item);
 }
 
 bool BasicPoolProvider::BusyList::Remove(GameObject* item) {
-    auto it = _slots.find(item);
-    if (it == _slots.end() || it->second == kFree) {
+    Entry* entry = Find(item);
+    if (!entry || entry->slot == kFree) {
         return false;
     }
-    _items[it->second] = nullptr;
-    it->second = kFree;
+    _items[entry->slot] = nullptr;
+    entry->slot = kFree;
     if (++_gaps * 2 > _items.size()) {
         Compact();
     }
@@ -205,13 +206,63 @@ void BasicPoolProvider::BusyList::Compact() const {
     std::size_t kept = 0;
     for (GameObject* item : _items) {
         if (item) {
-            _slots[item] = kept;
+            Find(item)->slot = kept;
             _items[kept++] = item;
         }
     }
     _items.resize(kept);
     _gaps = 0;
     _head = 0;
+}
+
+namespace {
+std::size_t HashOf(const GameObject* item, std::size_t mask) {
+    auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item));
+    bits *= 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(bits ^ (bits >> 32)) & mask;
+}
+} // namespace
+
+BasicPoolProvider::BusyList::Entry* BasicPoolProvider::BusyList::Find(GameObject* item) const {
+    if (_slots.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = HashOf(item, mask);; i = (i + 1) & mask) {
+        if (_slots[i].item == item) {
+            return &_slots[i];
+        }
+        if (!_slots[i].item) {
+            return nullptr;
+        }
+    }
+}
+
+BasicPoolProvider::BusyList::Entry& BasicPoolProvider::BusyList::FindOrAdd(GameObject* item) const {
+    if ((_entries + 1) * 2 > _slots.size()) {
+        std::vector<Entry> old(std::max<std::size_t>(16, _slots.size() * 2));
+        old.swap(_slots);
+        const std::size_t mask = _slots.size() - 1;
+        for (const Entry& entry : old) {
+            if (entry.item) {
+                std::size_t i = HashOf(entry.item, mask);
+                while (_slots[i].item) {
+                    i = (i + 1) & mask;
+                }
+                _slots[i] = entry;
+            }
+        }
+    }
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t i = HashOf(item, mask);
+    while (_slots[i].item && _slots[i].item != item) {
+        i = (i + 1) & mask;
+    }
+    if (!_slots[i].item) {
+        _slots[i].item = item;
+        ++_entries;
+    }
+    return _slots[i];
 }
 
 const PoolData* BasicPoolProvider::FindDeclaration(const std::string& poolId) const {

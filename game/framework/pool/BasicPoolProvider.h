@@ -13,7 +13,6 @@
 #include <deque>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class BasicPoolProvider final : public IPoolProvider {
@@ -49,8 +48,8 @@ class BasicPoolProvider final : public IPoolProvider {
       public:
         void Add(engine::GameObject* item);
         bool Contains(engine::GameObject* item) const {
-            auto it = _slots.find(item);
-            return it != _slots.end() && it->second != kFree;
+            Entry* entry = Find(item);
+            return entry && entry->slot != kFree;
         }
         // False when item is not in the list.
         bool Remove(engine::GameObject* item);
@@ -60,10 +59,21 @@ class BasicPoolProvider final : public IPoolProvider {
 
       private:
         static constexpr std::size_t kFree = static_cast<std::size_t>(-1);
+        // One object's place in _items, or kFree while it is not in use.
+        struct Entry {
+            engine::GameObject* item = nullptr;
+            std::size_t slot = kFree;
+        };
         void Compact() const;
+        // Open addressing in one array: a restart looks up every object, and chained
+        // nodes would miss the cache on each.
+        Entry* Find(engine::GameObject* item) const;
+        Entry& FindOrAdd(engine::GameObject* item) const;
 
         mutable std::vector<engine::GameObject*> _items;
-        mutable std::unordered_map<engine::GameObject*, std::size_t> _slots;
+        // Its size is zero or a power of two, at least twice the entries in use.
+        mutable std::vector<Entry> _slots;
+        mutable std::size_t _entries = 0;
         mutable std::size_t _gaps = 0;
         // Every item before it is a null.
         mutable std::size_t _head = 0;
