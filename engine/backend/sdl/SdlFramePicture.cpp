@@ -386,9 +386,9 @@ void SdlFramePicture::Encode(const SDL_Surface& surface, int first, int last) {
     }
     first = std::clamp(first, 0, _height);
     last = std::clamp(last, first, _height);
-    // A row takes at most one word more than its pixels; only what is written is touched.
-    std::vector<Uint32> runs;
-    runs.reserve(_runs.size() + static_cast<size_t>(last - first) * (static_cast<size_t>(_width) + 1));
+    // Written into the spare list, then swapped in: both keep their room from frame to frame,
+    // so a mend allocates nothing once the lists have grown to the pictures' size.
+    std::vector<Uint32>& runs = _spare;
     runs.assign(_runs.begin(), _runs.begin() + _rowStart[static_cast<size_t>(first)]);
     for (int y = first; y < last; ++y) {
         _rowStart[static_cast<size_t>(y)] = static_cast<Uint32>(runs.size());
@@ -401,7 +401,6 @@ void SdlFramePicture::Encode(const SDL_Surface& surface, int first, int last) {
     for (size_t y = static_cast<size_t>(last); y <= rows; ++y) {
         _rowStart[y] = _rowStart[y] - from + to;
     }
-    runs.shrink_to_fit();
     _runs.swap(runs);
 }
 
@@ -410,8 +409,9 @@ void SdlFramePicture::Release() {
         SDL_DestroyTexture(_texture);
         _texture = nullptr;
     }
-    _runs = {};
-    _rowStart = {};
+    // The runs' room is kept: a picture made again fills it without growing it again.
+    _runs.clear();
+    _rowStart.clear();
     _direct = _inFrame = false;
     _width = _height = 0;
     _triangles = _graphics = 0;

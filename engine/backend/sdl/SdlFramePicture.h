@@ -33,7 +33,7 @@ class SdlFramePicture {
     // the canvases' leading graphics the picture holds.
     size_t Draw(SDL_Renderer* renderer, SdlMeshPainter& meshes, SdlCanvasPainter& canvas, int width,
                 int height, SDL_Color background);
-    // Frees the texture; call before the renderer goes.
+    // Frees the texture and forgets the picture; call before the renderer goes.
     void Release();
 
   private:
@@ -73,7 +73,7 @@ class SdlFramePicture {
     // The picture as runs, row after row, and where each row starts in them. A run is a
     // count with the top bit clear and one pixel repeated that many times, or the top bit
     // set and that many pixels as they are.
-    std::vector<Uint32> _runs;
+    std::vector<Uint32> _runs, _spare;
     std::vector<Uint32> _rowStart;
     bool _direct = false;
     // The surface of this frame's drawing when the picture is kept as runs.

@@ -409,7 +409,7 @@ void SdlMeshPainter::KeepStill() {
 bool SdlMeshPainter::ChangedArea(SDL_Rect& area) const {
     // The two lists, each without what the other lacks, must be the same list: then they
     // differ only by what was taken out and put in, and only where those lie.
-    HashSet still;
+    HashSet& still = _stillSet;
     still.Assign(_stillHashes);
     size_t k = 0;
     bool any = false;

@@ -107,6 +107,9 @@ class SdlMeshPainter {
     // order, and of the kept ones; the last frame's hashes and the kept ones as sets.
     std::vector<uint64_t> _hashes, _stillHashes, _keptHashes;
     HashSet _previousSet, _keptSet;
+    // The still triangles' hashes as a set while the changed area is looked for, kept between
+    // frames so that its slots are not made again each time.
+    mutable HashSet _stillSet;
     std::vector<uint8_t> _still, _keptStill;
     // The kept triangles' screen boxes, in the order of their hashes.
     std::vector<SDL_Rect> _keptBoxes;
