@@ -19,6 +19,9 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -204,6 +207,13 @@ struct SdlBackend::Impl {
 
 SdlBackend::SdlBackend(Clock& clock, SdlOptions options)
     : _impl(std::make_unique<Impl>(clock, std::move(options))) {
+#if defined(__GLIBC__)
+    // Pictures, text surfaces and the software renderer's scratch surfaces come and go in
+    // sizes up to about a megabyte: taken from the heap, they reuse its free room instead of
+    // fresh pages each time; free room beyond 256 KB at the heap's top goes back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 10);
+#endif
     Impl& s = *_impl;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         s.error = std::string("SDL video did not start: ") + SDL_GetError();
