@@ -218,11 +218,14 @@ void SdlCanvasPainter::AddSpans(const std::vector<Vector2>& ring, const std::vec
     Flush();
     _rects.clear();
     int first = static_cast<int>(std::ceil(top - 0.5f));
-    // Rows outside the clipping area would not be drawn.
+    // Rows outside the clipping area, or outside the band of a picture being made, would not
+    // be drawn.
     if (_clipped) {
         first = std::max(first, _clip.y);
         bottom = std::min(bottom, static_cast<float>(_clip.y + _clip.h) - 0.5f);
     }
+    first = std::max(first, _bandTop);
+    bottom = std::min(bottom, static_cast<float>(_bandBottom) - 0.5f);
     for (int row = first; static_cast<float>(row) + 0.5f <= bottom; ++row) {
         float y = static_cast<float>(row) + 0.5f;
         int a = 0, b = 0;
@@ -700,29 +703,49 @@ bool SdlCanvasPainter::DrawInBands(Picture& picture, int w, int h, size_t from, 
         // The renderer moves all it draws up by the band's top, in whole pixels after it has
         // placed it as on the whole picture: each band gets the very pixels it would have there.
         const SDL_Rect view{0, -top, w, h};
-        SDL_RenderSetViewport(_renderer, &view);
-        DrawImages(from, to, place, h);
-        SDL_RenderSetViewport(_renderer, nullptr);
         const SDL_Rect part{0, 0, w, std::min(rows, h - top)};
+        SDL_RenderSetViewport(_renderer, &view);
+        _bandTop = top;
+        _bandBottom = top + part.h;
+        DrawImages(from, to, place, h);
+        _bandTop = std::numeric_limits<int>::min();
+        _bandBottom = std::numeric_limits<int>::max();
+        SDL_RenderSetViewport(_renderer, nullptr);
         made = SDL_RenderReadPixels(_renderer, &part, SDL_PIXELFORMAT_ARGB8888, read.data(), w * 4) == 0;
+        // Neighbours are mostly of one colour: a pixel read as the one before takes its index.
+        uint32_t last = 0;
+        uint8_t lastIndex = 0;
         for (int y = top; made && y < top + part.h; ++y) {
+            const uint32_t* in = read.data() + static_cast<size_t>(y - top) * static_cast<size_t>(w);
+            uint8_t* out = picture.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+            int left = w, right = -1;
             for (int x = 0; x < w; ++x) {
-                const uint32_t p = Plain(
-                    read[static_cast<size_t>(y - top) * static_cast<size_t>(w) + static_cast<size_t>(x)]);
-                const uint32_t colour = (p >> 24) == 0 ? 0u : p;
-                auto [it, added] = index.try_emplace(colour, static_cast<uint8_t>(picture.palette.size()));
-                if (added) {
-                    if (picture.palette.size() == 256) {
-                        made = false;
-                        break;
+                if (in[x] != last) {
+                    last = in[x];
+                    const uint32_t p = Plain(last);
+                    const uint32_t colour = (p >> 24) == 0 ? 0u : p;
+                    auto [it, added] =
+                        index.try_emplace(colour, static_cast<uint8_t>(picture.palette.size()));
+                    if (added) {
+                        if (picture.palette.size() == 256) {
+                            made = false;
+                            break;
+                        }
+                        picture.palette.push_back(colour);
                     }
-                    picture.palette.push_back(colour);
+                    lastIndex = it->second;
                 }
-                picture.indices[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-                    it->second;
-                if (colour != 0) {
+                out[x] = lastIndex;
+                if (lastIndex != 0) {
+                    left = std::min(left, x);
+                    right = x;
+                }
+            }
+            // The farthest of a row's coloured pixels is its first or its last.
+            const float dy = static_cast<float>(h - y) - 0.5f - picture.origin.y;
+            for (int x : {left, right}) {
+                if (x >= 0 && x < w) {
                     const float dx = static_cast<float>(x) + 0.5f - picture.origin.x;
-                    const float dy = static_cast<float>(h - y) - 0.5f - picture.origin.y;
                     reach = std::max(reach, dx * dx + dy * dy);
                 }
             }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -158,6 +159,8 @@ class SdlCanvasPainter {
     std::unordered_map<const Transform*, std::unique_ptr<Picture>> _pictures;
     std::vector<uint32_t> _pictureWords;
     int _pictureBand = 32;
+    // The rows of the band of a picture being made, the only ones drawn.
+    int _bandTop = std::numeric_limits<int>::min(), _bandBottom = std::numeric_limits<int>::max();
     uint64_t _frame = 0;
 };
 
