@@ -551,6 +551,45 @@ TEST_F(SdlRendering, ATurnedPictureOfMoreThan256ColoursLooksAsItsImages) {
     EXPECT_LT(differing, 8000);
 }
 
+// A cached picture made while the screen is drawn only inside an area (a part drawn again)
+// holds all of its images, not only what falls in that area: shown whole later, it looks as
+// one made with nothing cut.
+TEST_F(SdlRendering, ACachedPictureMadeWhileClippedIsWhole) {
+    Sprite circle("Circle", SpriteShape::Circle);
+    GameObject* root = GameObject::CreateUI("Holder", &canvas->transform());
+    root->rectTransform()->SetAnchors({0, 0}, {0, 0});
+    root->rectTransform()->SetSizeDelta({10, 10});
+    root->rectTransform()->SetAnchoredPosition({270, 480});
+    root->transform().SetLocalEulerAngles({0, 0, 30});
+    root->AddComponent<CachedPicture>();
+    for (float turn : {0.0f, 50.0f}) {
+        GameObject* go = GameObject::CreateUI("Part", &root->transform());
+        go->rectTransform()->SetSizeDelta(turn == 0.0f ? Vector2{200, 200} : Vector2{30, 300});
+        go->transform().SetLocalEulerAngles({0, 0, turn});
+        auto* image = go->AddComponent<Image>();
+        image->SetColor({1, 0.8f, 0.3f, 0.6f});
+        image->SetSprite(turn == 0.0f ? &circle : nullptr);
+    }
+    Step();
+    auto frame = [&](Painter& painter, const SDL_Rect* area) {
+        painter.canvas->Prepare(*app, 540, 960);
+        SDL_SetRenderDrawColor(painter.renderer, 49, 77, 121, 255);
+        SDL_RenderClear(painter.renderer);
+        painter.canvas->Clip(area);
+        painter.canvas->Draw(0, painter.canvas->Count());
+        painter.canvas->Clip(nullptr);
+        painter.canvas->EndFrame();
+        SDL_RenderFlush(painter.renderer);
+        const auto* pixels = static_cast<const uint8_t*>(painter.surface->pixels);
+        return std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(painter.surface->pitch) * 960);
+    };
+    Painter whole(540, 960), cut(540, 960);
+    ASSERT_TRUE(whole.renderer && cut.renderer);
+    const SDL_Rect area{250, 470, 40, 20};
+    frame(cut, &area);
+    EXPECT_TRUE(frame(cut, nullptr) == frame(whole, nullptr));
+}
+
 // A group of the still scene moves for a frame and stands still again: the kept picture is
 // mended where it moved (or made again when that is most of the screen), and every frame
 // comes out as the frame drawn in full.

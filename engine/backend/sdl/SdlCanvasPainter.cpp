@@ -663,14 +663,18 @@ void SdlCanvasPainter::DrawImages(size_t from, size_t to, const Matrix4x4& place
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
     SDL_RenderClear(_renderer);
+    // The screen's clipping area does not cut the picture, which is kept for later frames.
     const float screen = _height;
+    const bool clipped = _clipped;
     _height = static_cast<float>(height);
+    _clipped = false;
     for (size_t i = from; i < to; ++i) {
         const auto& image = static_cast<const Image&>(*_graphics[i]);
         DrawImage(image, place * image.rectTransform()->localToWorldMatrix());
     }
     Flush();
     _height = screen;
+    _clipped = clipped;
 }
 
 bool SdlCanvasPainter::DrawInBands(Picture& picture, int w, int h, size_t from, size_t to,
