@@ -13,6 +13,7 @@
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -495,6 +496,99 @@ struct Painter {
 };
 
 } // namespace
+
+// A turned picture of more colours than its indices can tell apart is drawn by the renderer
+// from a whole texture: it looks as its images drawn one by one, turned with it.
+TEST_F(SdlRendering, ATurnedPictureOfMoreThan256ColoursLooksAsItsImages) {
+    auto make = [&](bool cached) {
+        GameObject* root = GameObject::CreateUI("Holder", &canvas->transform());
+        root->rectTransform()->SetAnchors({0, 0}, {0, 0});
+        root->rectTransform()->SetSizeDelta({10, 10});
+        root->rectTransform()->SetAnchoredPosition({270, 480});
+        root->transform().SetLocalEulerAngles({0, 0, 25});
+        if (cached) {
+            root->AddComponent<CachedPicture>();
+        }
+        for (int i = 0; i < 300; ++i) {
+            GameObject* go = GameObject::CreateUI("Tile", &root->transform());
+            go->rectTransform()->SetSizeDelta({9, 9});
+            go->rectTransform()->SetAnchoredPosition(
+                {static_cast<float>(i % 20) * 10.0f - 95.0f, static_cast<float>(i / 20) * 10.0f - 70.0f});
+            go->AddComponent<Image>()->SetColor(Color::FromBytes(i % 256, 60 + i / 256 * 100, 128));
+        }
+        root->SetActive(false);
+        return root;
+    };
+    GameObject* direct = make(false);
+    GameObject* cached = make(true);
+    Painter painter(540, 960);
+    ASSERT_TRUE(painter.renderer);
+    auto frameOf = [&](GameObject* root) {
+        root->SetActive(true);
+        Step();
+        painter.Draw(*app, false);
+        root->SetActive(false);
+        const auto* pixels = static_cast<const uint32_t*>(painter.surface->pixels);
+        return std::vector<uint32_t>(pixels, pixels + static_cast<size_t>(painter.surface->pitch / 4) * 960);
+    };
+    const std::vector<uint32_t> one = frameOf(direct), picture = frameOf(cached);
+    EXPECT_TRUE(painter.canvas->ColoursOf(cached->transform()).palette.empty()) << "kept as indices";
+    // The tiles cover some 24 000 pixels; only their edges (some 10 000) may come out a pixel
+    // apart.
+    int differing = 0;
+    for (size_t i = 0; i < one.size(); ++i) {
+        for (int shift : {0, 8, 16}) {
+            if (std::abs(static_cast<int>((one[i] >> shift) & 255) -
+                         static_cast<int>((picture[i] >> shift) & 255)) > 6) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    const auto shown =
+        std::count_if(one.begin(), one.end(), [](uint32_t p) { return (p & 0xffffffu) != 0x314d79u; });
+    EXPECT_GT(shown, 20000);
+    EXPECT_LT(differing, 8000);
+}
+
+// A cached picture made while the screen is drawn only inside an area (a part drawn again)
+// holds all of its images, not only what falls in that area: shown whole later, it looks as
+// one made with nothing cut.
+TEST_F(SdlRendering, ACachedPictureMadeWhileClippedIsWhole) {
+    Sprite circle("Circle", SpriteShape::Circle);
+    GameObject* root = GameObject::CreateUI("Holder", &canvas->transform());
+    root->rectTransform()->SetAnchors({0, 0}, {0, 0});
+    root->rectTransform()->SetSizeDelta({10, 10});
+    root->rectTransform()->SetAnchoredPosition({270, 480});
+    root->transform().SetLocalEulerAngles({0, 0, 30});
+    root->AddComponent<CachedPicture>();
+    for (float turn : {0.0f, 50.0f}) {
+        GameObject* go = GameObject::CreateUI("Part", &root->transform());
+        go->rectTransform()->SetSizeDelta(turn == 0.0f ? Vector2{200, 200} : Vector2{30, 300});
+        go->transform().SetLocalEulerAngles({0, 0, turn});
+        auto* image = go->AddComponent<Image>();
+        image->SetColor({1, 0.8f, 0.3f, 0.6f});
+        image->SetSprite(turn == 0.0f ? &circle : nullptr);
+    }
+    Step();
+    auto frame = [&](Painter& painter, const SDL_Rect* area) {
+        painter.canvas->Prepare(*app, 540, 960);
+        SDL_SetRenderDrawColor(painter.renderer, 49, 77, 121, 255);
+        SDL_RenderClear(painter.renderer);
+        painter.canvas->Clip(area);
+        painter.canvas->Draw(0, painter.canvas->Count());
+        painter.canvas->Clip(nullptr);
+        painter.canvas->EndFrame();
+        SDL_RenderFlush(painter.renderer);
+        const auto* pixels = static_cast<const uint8_t*>(painter.surface->pixels);
+        return std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(painter.surface->pitch) * 960);
+    };
+    Painter whole(540, 960), cut(540, 960);
+    ASSERT_TRUE(whole.renderer && cut.renderer);
+    const SDL_Rect area{250, 470, 40, 20};
+    frame(cut, &area);
+    EXPECT_TRUE(frame(cut, nullptr) == frame(whole, nullptr));
+}
 
 // A group of the still scene moves for a frame and stands still again: the kept picture is
 // mended where it moved (or made again when that is most of the screen), and every frame

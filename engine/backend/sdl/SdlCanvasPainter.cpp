@@ -218,11 +218,14 @@ void SdlCanvasPainter::AddSpans(const std::vector<Vector2>& ring, const std::vec
     Flush();
     _rects.clear();
     int first = static_cast<int>(std::ceil(top - 0.5f));
-    // Rows outside the clipping area would not be drawn.
+    // Rows outside the clipping area, or outside the band of a picture being made, would not
+    // be drawn.
     if (_clipped) {
         first = std::max(first, _clip.y);
         bottom = std::min(bottom, static_cast<float>(_clip.y + _clip.h) - 0.5f);
     }
+    first = std::max(first, _bandTop);
+    bottom = std::min(bottom, static_cast<float>(_bandBottom) - 0.5f);
     for (int row = first; static_cast<float>(row) + 0.5f <= bottom; ++row) {
         float y = static_cast<float>(row) + 0.5f;
         int a = 0, b = 0;
@@ -553,40 +556,27 @@ void SdlCanvasPainter::DrawPicture(const Transform& owner, size_t from, size_t t
         const Matrix4x4 place =
             Matrix4x4::TRS({picture.origin.x, picture.origin.y, 0}, Quaternion::identity(), {1, 1, 1}) *
             toPicture;
-        // The texture is drawn into, then given back its own pixels in plain colours.
-        if (!picture.texture || picture.width != w || picture.height != h) {
-            if (picture.texture) {
-                SDL_DestroyTexture(picture.texture);
-            }
-            picture.texture =
-                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-            picture.width = w;
-            picture.height = h;
-        }
         picture.words.clear();
-        if (!picture.texture || SDL_SetRenderTarget(_renderer, picture.texture) != 0) {
-            oneByOne();
-            return;
-        }
-        // Drawn over clear pixels, the images leave colours multiplied by their cover.
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-        SDL_RenderClear(_renderer);
-        const float height = _height;
-        _height = static_cast<float>(h);
-        for (size_t i = from; i < to; ++i) {
-            const auto& image = static_cast<const Image&>(*_graphics[i]);
-            DrawImage(image, place * image.rectTransform()->localToWorldMatrix());
-        }
-        Flush();
-        _height = height;
-        // Turned by the software renderer, the picture is drawn from its indices alone: they are
-        // read in bands, and its texture is let go (made again only if it is needed after all).
-        if (_software && angle != 0.0 && ReadIndices(picture)) {
-            SDL_SetRenderTarget(_renderer, previous);
-            SDL_DestroyTexture(picture.texture);
-            picture.texture = nullptr;
+        // Turned by the software renderer, the picture is drawn from its indices alone: it is
+        // made a band at a time, and has no texture (made only if it is needed after all).
+        if (_software && angle != 0.0 && DrawInBands(picture, w, h, from, to, place)) {
             picture.words = _pictureWords;
+        } else {
+            // The texture is drawn into, then given back its own pixels in plain colours.
+            if (!picture.texture || picture.width != w || picture.height != h) {
+                if (picture.texture) {
+                    SDL_DestroyTexture(picture.texture);
+                }
+                picture.texture =
+                    SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+                picture.width = w;
+                picture.height = h;
+            }
+            if (!picture.texture || SDL_SetRenderTarget(_renderer, picture.texture) != 0) {
+                oneByOne();
+                return;
+            }
+            DrawImages(from, to, place, h);
         }
     }
     if (picture.words != _pictureWords) {
@@ -668,45 +658,123 @@ uint32_t SdlCanvasPainter::Plain(uint32_t p) {
     return (a << 24) | (plain((p >> 16) & 255) << 16) | (plain((p >> 8) & 255) << 8) | plain(p & 255);
 }
 
-bool SdlCanvasPainter::ReadIndices(Picture& picture) {
-    const int w = picture.width, h = picture.height;
-    constexpr int kBand = 32;
-    std::vector<uint32_t> band(static_cast<size_t>(w) * kBand);
+void SdlCanvasPainter::DrawImages(size_t from, size_t to, const Matrix4x4& place, int height) {
+    // Drawn over clear pixels, the images leave colours multiplied by their cover.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    // The screen's clipping area does not cut the picture, which is kept for later frames.
+    const float screen = _height;
+    const bool clipped = _clipped;
+    _height = static_cast<float>(height);
+    _clipped = false;
+    for (size_t i = from; i < to; ++i) {
+        const auto& image = static_cast<const Image&>(*_graphics[i]);
+        DrawImage(image, place * image.rectTransform()->localToWorldMatrix());
+    }
+    Flush();
+    _height = screen;
+    _clipped = clipped;
+}
+
+bool SdlCanvasPainter::DrawInBands(Picture& picture, int w, int h, size_t from, size_t to,
+                                   const Matrix4x4& place) {
+    if (picture.texture) {
+        SDL_DestroyTexture(picture.texture);
+        picture.texture = nullptr;
+    }
+    picture.width = w;
+    picture.height = h;
+    // A band's texture, and the renderer's temporary surface for each blended triangle (cut
+    // to the band), stay small where the whole picture's would not.
+    const int rows = std::min(_pictureBand, h);
+    SDL_Texture* band =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, rows);
+    SDL_Texture* const previous = SDL_GetRenderTarget(_renderer);
+    if (!band || SDL_SetRenderTarget(_renderer, band) != 0) {
+        if (band) {
+            SDL_DestroyTexture(band);
+        }
+        return false;
+    }
+    std::vector<uint32_t> read(static_cast<size_t>(w) * static_cast<size_t>(rows));
     picture.indices.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
     picture.palette.assign(1, 0u);
     std::unordered_map<uint32_t, uint8_t> index{{0u, 0}};
     float reach = 0.0f;
-    for (int y0 = 0; y0 < h; y0 += kBand) {
-        const SDL_Rect rows{0, y0, w, std::min(kBand, h - y0)};
-        if (SDL_RenderReadPixels(_renderer, &rows, SDL_PIXELFORMAT_ARGB8888, band.data(), w * 4) != 0) {
-            picture.palette.clear();
-            return false;
-        }
-        for (int y = y0; y < y0 + rows.h; ++y) {
+    bool made = true;
+    for (int top = 0; top < h && made; top += rows) {
+        // The renderer moves all it draws up by the band's top, in whole pixels after it has
+        // placed it as on the whole picture: each band gets the very pixels it would have there.
+        const SDL_Rect view{0, -top, w, h};
+        const SDL_Rect part{0, 0, w, std::min(rows, h - top)};
+        SDL_RenderSetViewport(_renderer, &view);
+        _bandTop = top;
+        _bandBottom = top + part.h;
+        DrawImages(from, to, place, h);
+        _bandTop = std::numeric_limits<int>::min();
+        _bandBottom = std::numeric_limits<int>::max();
+        SDL_RenderSetViewport(_renderer, nullptr);
+        made = SDL_RenderReadPixels(_renderer, &part, SDL_PIXELFORMAT_ARGB8888, read.data(), w * 4) == 0;
+        // Neighbours are mostly of one colour: a pixel read as the one before takes its index.
+        uint32_t last = 0;
+        uint8_t lastIndex = 0;
+        for (int y = top; made && y < top + part.h; ++y) {
+            const uint32_t* in = read.data() + static_cast<size_t>(y - top) * static_cast<size_t>(w);
+            uint8_t* out = picture.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+            int left = w, right = -1;
             for (int x = 0; x < w; ++x) {
-                const uint32_t read = Plain(
-                    band[static_cast<size_t>(y - y0) * static_cast<size_t>(w) + static_cast<size_t>(x)]);
-                const uint32_t p = (read >> 24) == 0 ? 0u : read;
-                auto [it, added] = index.try_emplace(p, static_cast<uint8_t>(picture.palette.size()));
-                if (added) {
-                    if (picture.palette.size() == 256) {
-                        picture.palette.clear();
-                        return false;
+                if (in[x] != last) {
+                    last = in[x];
+                    const uint32_t p = Plain(last);
+                    const uint32_t colour = (p >> 24) == 0 ? 0u : p;
+                    auto [it, added] =
+                        index.try_emplace(colour, static_cast<uint8_t>(picture.palette.size()));
+                    if (added) {
+                        if (picture.palette.size() == 256) {
+                            made = false;
+                            break;
+                        }
+                        picture.palette.push_back(colour);
                     }
-                    picture.palette.push_back(p);
+                    lastIndex = it->second;
                 }
-                picture.indices[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-                    it->second;
-                if (p != 0) {
+                out[x] = lastIndex;
+                if (lastIndex != 0) {
+                    left = std::min(left, x);
+                    right = x;
+                }
+            }
+            // The farthest of a row's coloured pixels is its first or its last.
+            const float dy = static_cast<float>(h - y) - 0.5f - picture.origin.y;
+            for (int x : {left, right}) {
+                if (x >= 0 && x < w) {
                     const float dx = static_cast<float>(x) + 0.5f - picture.origin.x;
-                    const float dy = static_cast<float>(h - y) - 0.5f - picture.origin.y;
                     reach = std::max(reach, dx * dx + dy * dy);
                 }
             }
         }
     }
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_DestroyTexture(band);
+    if (!made) {
+        // Turned by the renderer from a whole texture instead.
+        picture.palette.clear();
+        picture.indices = {};
+        return false;
+    }
+    // With a pixel's half diagonal to spare.
     picture.reach = std::sqrt(reach) + 1.0f;
     return true;
+}
+
+SdlCanvasPainter::PictureColours SdlCanvasPainter::ColoursOf(const Transform& owner) const {
+    const auto it = _pictures.find(&owner);
+    if (it == _pictures.end() || it->second->palette.empty()) {
+        return {};
+    }
+    const Picture& p = *it->second;
+    return {p.width, p.height, p.indices, p.palette, p.reach};
 }
 
 bool SdlCanvasPainter::MakeTexture(Picture& picture) {

@@ -13,7 +13,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -58,6 +60,17 @@ class SdlCanvasPainter {
     // The screen area of the kept graphics from the given one on, as they were kept.
     bool KeptArea(size_t from, SDL_Rect& area) const;
     SdlText& text() { return _text; }
+    // How many rows of a turned picture are drawn at a time with the software renderer.
+    void SetPictureBand(int rows) { _pictureBand = std::max(1, rows); }
+    // A picture as the software renderer keeps it when it is turned: its pixels, row by row
+    // from the top, as indices into its colours (none when the object has no such picture).
+    struct PictureColours {
+        int width = 0, height = 0;
+        std::vector<uint8_t> indices;
+        std::vector<uint32_t> palette;
+        float reach = 0;
+    };
+    PictureColours ColoursOf(const Transform& owner) const;
 
   private:
     // The rows of screen pixels [first, last) an opaque plain rectangle covers across the
@@ -76,7 +89,12 @@ class SdlCanvasPainter {
     // Draws a picture turned by the angle of cosine c and sine s about its object's origin
     // on the screen; false when it cannot.
     bool DrawTurned(Picture& picture, Vector2 origin, float c, float s);
-    bool ReadIndices(Picture& picture);
+    // Clears the target and draws the images [from, to) into it through place, on a
+    // picture of the given height.
+    void DrawImages(size_t from, size_t to, const Matrix4x4& place, int height);
+    // Makes a picture of w x h pixels as indices into its colours, drawn and read a band of
+    // rows at a time; false (with no indices) when it cannot or has more than 256 colours.
+    bool DrawInBands(Picture& picture, int w, int h, size_t from, size_t to, const Matrix4x4& place);
     bool MakeTexture(Picture& picture);
     static uint32_t Plain(uint32_t p);
     void DrawImage(const Image& image, const Matrix4x4& m);
@@ -140,6 +158,9 @@ class SdlCanvasPainter {
     std::vector<const Transform*> _owners;
     std::unordered_map<const Transform*, std::unique_ptr<Picture>> _pictures;
     std::vector<uint32_t> _pictureWords;
+    int _pictureBand = 32;
+    // The rows of the band of a picture being made, the only ones drawn.
+    int _bandTop = std::numeric_limits<int>::min(), _bandBottom = std::numeric_limits<int>::max();
     uint64_t _frame = 0;
 };
 
