@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kFontFile = "DejaVuSans.ttf";
-constexpr uint64_t kEvictAfterFrames = 300;
+// A text not drawn for about a second is let go: the screen it was on is gone, and its pixels
+// are better reused by what is drawn now than kept.
+constexpr uint64_t kEvictAfterFrames = 60;
 constexpr size_t kMaxMeasured = 20000;
 
 constexpr const char* kBoldFontFile = "DejaVuSans-Bold.ttf";
