@@ -181,36 +181,52 @@ void SdlMeshPainter::Build(Application& app, int width, int height, const SDL_Co
 }
 
 void SdlMeshPainter::Draw(SDL_Renderer* renderer, size_t from, size_t to) {
-    DrawVertices(renderer, _vertices, from, to);
+    Direct direct;
+    DrawRun(renderer, from, to, direct);
 }
 
-void SdlMeshPainter::DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices,
-                                  size_t from, size_t to) {
+void SdlMeshPainter::DrawRun(SDL_Renderer* renderer, size_t from, size_t to, Direct& direct) {
     // Opaque runs are drawn without blending: the software renderer blends through a
     // temporary surface per triangle, which costs far more than the triangle itself.
     size_t start = from * 3;
-    const size_t last = std::min(to * 3, vertices.size());
-    SDL_Surface* surface = nullptr;
-    SDL_Rect clip{};
-    bool checked = false;
+    const size_t last = std::min(to * 3, _vertices.size());
     while (start < last) {
-        bool opaque = vertices[start].color.a == 255;
+        bool opaque = _vertices[start].color.a == 255;
         size_t end = start;
-        while (end < last && (vertices[end].color.a == 255) == opaque) {
+        while (end < last && (_vertices[end].color.a == 255) == opaque) {
             end += 3;
         }
-        if (opaque && !checked) {
-            checked = true;
-            surface = DrawnSurface(renderer, clip);
+        if (opaque && !direct.checked) {
+            direct.checked = true;
+            direct.surface = DrawnSurface(renderer, direct.clip);
         }
-        if (opaque && surface) {
-            FillDirect(renderer, *surface, clip, vertices.data() + start, (end - start) / 3);
+        if (opaque && direct.surface) {
+            FillDirect(renderer, *direct.surface, direct.clip, _vertices.data() + start, (end - start) / 3);
         } else {
             SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, nullptr, vertices.data() + start, static_cast<int>(end - start),
+            SDL_RenderGeometry(renderer, nullptr, _vertices.data() + start, static_cast<int>(end - start),
                                nullptr, 0);
         }
         start = end;
+    }
+}
+
+template <typename Pick> void SdlMeshPainter::DrawPicked(SDL_Renderer* renderer, size_t count, Pick pick) {
+    // The renderer draws triangle by triangle, so runs drawn one after another come out as
+    // the picked triangles drawn in one go would.
+    Direct direct;
+    size_t from = count;
+    for (size_t t = 0; t < count; ++t) {
+        const bool picked = pick(t);
+        if (picked && from == count) {
+            from = t;
+        } else if (!picked && from != count) {
+            DrawRun(renderer, from, t, direct);
+            from = count;
+        }
+    }
+    if (from != count) {
+        DrawRun(renderer, from, count, direct);
     }
 }
 
@@ -461,16 +477,11 @@ bool SdlMeshPainter::ChangedArea(SDL_Rect& area) const {
 }
 
 void SdlMeshPainter::DrawStillIn(SDL_Renderer* renderer, const SDL_Rect& area) {
-    _selected.clear();
-    for (size_t t = 0; t < _still.size(); ++t) {
-        SDL_Rect box = Box(t);
-        if (_still[t] && SDL_HasIntersection(&box, &area)) {
-            _selected.insert(_selected.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3),
-                             _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
-        }
-    }
     SDL_RenderSetClipRect(renderer, &area);
-    DrawVertices(renderer, _selected, 0, _selected.size() / 3);
+    DrawPicked(renderer, _still.size(), [&](size_t t) {
+        const SDL_Rect box = Box(t);
+        return _still[t] && SDL_HasIntersection(&box, &area);
+    });
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
@@ -574,34 +585,21 @@ long SdlMeshPainter::MovingAreas(bool overKept, int width, int height, std::vect
 
 void SdlMeshPainter::DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, bool overKept, bool over) {
     const std::vector<uint8_t>& still = overKept ? _keptStill : _still;
-    const size_t count = Count();
-    _selected.clear();
+    SDL_RenderSetClipRect(renderer, &area);
     for (int pass = 0; pass < (over ? 2 : 1); ++pass) {
-        for (size_t t = 0; t < count; ++t) {
+        DrawPicked(renderer, Count(), [&](size_t t) {
             const bool kept = t < still.size() && still[t];
             if (kept != (pass == 0)) {
-                continue;
+                return false;
             }
-            SDL_Rect box = Box(t);
-            if (SDL_HasIntersection(&box, &area)) {
-                _selected.insert(_selected.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3),
-                                 _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
-            }
-        }
+            const SDL_Rect box = Box(t);
+            return SDL_HasIntersection(&box, &area) == SDL_TRUE;
+        });
     }
-    SDL_RenderSetClipRect(renderer, &area);
-    DrawVertices(renderer, _selected, 0, _selected.size() / 3);
 }
 
 void SdlMeshPainter::DrawSelected(SDL_Renderer* renderer, bool still) {
-    _selected.clear();
-    for (size_t t = 0; t < _still.size(); ++t) {
-        if ((_still[t] != 0) == still) {
-            _selected.insert(_selected.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3),
-                             _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
-        }
-    }
-    DrawVertices(renderer, _selected, 0, _selected.size() / 3);
+    DrawPicked(renderer, _still.size(), [&](size_t t) { return (_still[t] != 0) == still; });
 }
 
 } // namespace engine

@@ -86,8 +86,16 @@ class SdlMeshPainter {
     void DrawSelected(SDL_Renderer* renderer, bool still);
     // Marks as still the triangles in the set that lie under nothing else before them.
     void Split(int width, int height, const HashSet& stillSet);
-    void DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, size_t from,
-                      size_t to);
+    // Where opaque triangles can be filled straight into the window's surface; looked up
+    // once for each drawing.
+    struct Direct {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect clip{};
+        bool checked = false;
+    };
+    void DrawRun(SDL_Renderer* renderer, size_t from, size_t to, Direct& direct);
+    // Draws, in order, the triangles of [0, count) that pick takes.
+    template <typename Pick> void DrawPicked(SDL_Renderer* renderer, size_t count, Pick pick);
     // Fills opaque triangles into the surface, as the renderer would.
     static void FillDirect(SDL_Renderer* renderer, SDL_Surface& surface, const SDL_Rect& clip,
                            const SDL_Vertex* vertices, size_t triangles);
@@ -115,7 +123,6 @@ class SdlMeshPainter {
     // Screen tiles that moving triangles touch.
     std::vector<uint8_t> _tiles;
     std::vector<int> _stack;
-    std::vector<SDL_Vertex> _selected;
     std::vector<Vector3> _local;
     std::vector<Vector3> _view;
     float _near = 0.3f;
