@@ -43,7 +43,16 @@ SDL_Vertex SdlMeshPainter::Project(Vector3 v, SDL_Color c) const {
 }
 
 void SdlMeshPainter::Emit(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, float depth) {
-    _triangles.push_back({depth, {Project(a, color), Project(b, color), Project(c, color)}});
+    // The list is as long as its room while building; it grows by doubling, in whole triangles.
+    if (_emitted + 3 > _vertices.size()) {
+        _vertices.resize(std::max<size_t>(3 * 256, _vertices.size() * 2));
+    }
+    SDL_Vertex* v = &_vertices[_emitted];
+    v[0] = Project(a, color);
+    v[1] = Project(b, color);
+    v[2] = Project(c, color);
+    _emitted += 3;
+    _depths.push_back(depth);
 }
 
 void SdlMeshPainter::Add(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, int splits) {
@@ -98,13 +107,15 @@ SDL_Color SdlMeshPainter::Veiled(SDL_Color under, SDL_Color veil) {
 }
 
 void SdlMeshPainter::Build(Application& app, int width, int height, const SDL_Color* veil) {
-    _vertices.clear();
-    _triangles.clear();
-    _order.clear();
+    _depths.clear();
+    _emitted = 0;
     Camera* camera = Camera::main();
     if (!camera || width <= 0 || height <= 0) {
+        _vertices.clear();
         return;
     }
+    // Only the room past the last frame's triangles is filled in anew.
+    _vertices.resize(_vertices.capacity());
     const Matrix4x4 view = camera->ViewMatrix();
     _near = camera->nearClipPlane;
     const float nearZ = _near;
@@ -165,18 +176,34 @@ void SdlMeshPainter::Build(Application& app, int width, int height, const SDL_Co
         }
     }
 
-    _order.resize(_triangles.size());
+    _vertices.resize(_emitted);
+    // From empty, so that the room grows to the count and no further.
+    _order.clear();
+    _order.resize(_depths.size());
     for (uint32_t i = 0; i < _order.size(); ++i) {
         _order[i] = i;
     }
     std::stable_sort(_order.begin(), _order.end(),
-                     [this](uint32_t x, uint32_t y) { return _triangles[x].depth > _triangles[y].depth; });
-    _vertices.resize(_triangles.size() * 3);
+                     [this](uint32_t x, uint32_t y) { return _depths[x] > _depths[y]; });
+    // Put the triangles in that order where they are, one cycle of the order at a time; the
+    // top bit marks a place already filled.
+    constexpr uint32_t kPlaced = 0x80000000u;
     for (size_t i = 0; i < _order.size(); ++i) {
-        const Triangle& t = _triangles[_order[i]];
-        _vertices[i * 3] = t.v[0];
-        _vertices[i * 3 + 1] = t.v[1];
-        _vertices[i * 3 + 2] = t.v[2];
+        if (_order[i] & kPlaced) {
+            continue;
+        }
+        const SDL_Vertex held[3] = {_vertices[i * 3], _vertices[i * 3 + 1], _vertices[i * 3 + 2]};
+        size_t to = i;
+        for (;;) {
+            const size_t from = _order[to];
+            _order[to] |= kPlaced;
+            const SDL_Vertex* v = from == i ? held : &_vertices[from * 3];
+            std::copy(v, v + 3, _vertices.begin() + static_cast<std::ptrdiff_t>(to * 3));
+            if (from == i) {
+                break;
+            }
+            to = from;
+        }
     }
 }
 
@@ -264,7 +291,6 @@ void SdlMeshPainter::FillDirect(SDL_Renderer* renderer, SDL_Surface& surface, co
 
 void SdlMeshPainter::Skip() {
     _vertices.clear();
-    _order.clear();
 }
 
 void SdlMeshPainter::Partition(int width, int height) {

@@ -66,7 +66,7 @@ class SdlMeshPainter {
     // Draws, clipped to the area, the triangles of the picture that reach into it, then (with
     // over) those drawn over it: the scene there as drawn in full.
     void DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, bool overKept, bool over = true);
-    size_t lastTriangleCount() const { return _order.size(); }
+    size_t lastTriangleCount() const { return Count(); }
 
   private:
     // A set of triangle hashes, each looked up in about one step: they are well mixed already.
@@ -104,13 +104,13 @@ class SdlMeshPainter {
     // Splits (into 4^splits pieces), clips and emits one lit view-space triangle.
     void Add(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, int splits);
 
-    struct Triangle {
-        float depth;
-        SDL_Vertex v[3];
-    };
-    std::vector<Triangle> _triangles;
-    std::vector<uint32_t> _order;
+    // This frame's triangles, three vertices each; while building, in the order made, with
+    // their depths beside them.
     std::vector<SDL_Vertex> _vertices;
+    size_t _emitted = 0;
+    std::vector<float> _depths;
+    // The depth order, worked out in Build.
+    std::vector<uint32_t> _order;
     // Each triangle's hash and whether it is still; the hashes of the still triangles in
     // order, and of the kept ones; the last frame's hashes and the kept ones as sets.
     std::vector<uint64_t> _hashes, _stillHashes, _keptHashes;
