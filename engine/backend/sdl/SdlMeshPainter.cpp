@@ -295,6 +295,10 @@ void SdlMeshPainter::Skip() {
 
 void SdlMeshPainter::Partition(int width, int height) {
     const size_t count = Count();
+    if (count > _hashes.capacity()) {
+        // Grown to the count, not to double the last one.
+        _hashes.clear();
+    }
     _hashes.resize(count);
     for (size_t t = 0; t < count; ++t) {
         uint32_t words[sizeof(SDL_Vertex) * 3 / 4];
