@@ -126,6 +126,24 @@ TEST_F(SdlRendering, NearerBoxWinsWhateverTheOrderTheyWereMade) {
     EXPECT_EQ(red.b, 0);
 }
 
+// Faces at one depth (many pieces of them, so that the sort cannot keep them in order by
+// chance) draw in the order their renderers came, the later over the earlier.
+TEST_F(SdlRendering, FacesAtOneDepthDrawInTheOrderTheirRenderersCame) {
+    const Color red = Color::red(), blue = Color::blue();
+    for (const auto& [first, second] : {std::pair{red, blue}, std::pair{blue, red}}) {
+        // Only the front faces face the camera; they overlap around x = 0.
+        MeshRenderer* earlier = Box("Earlier", {-0.5f, 0, 0}, 2, first);
+        MeshRenderer* later = Box("Later", {0.5f, 0, 0}, 2, second);
+        const PixelBuffer px = Frame();
+        const Vector2 at = Pixel(camera, {0, 0, -1});
+        const Rgba8 p = px.At(static_cast<int>(at.x), static_cast<int>(at.y));
+        EXPECT_EQ(p.r > 100, second == red);
+        EXPECT_EQ(p.b > 100, second == blue);
+        earlier->gameObject().SetActive(false);
+        later->gameObject().SetActive(false);
+    }
+}
+
 // Parts of several colours appended into one mesh draw as the parts do, each renderer
 // of its own; the renderer's colour tints every part.
 TEST_F(SdlRendering, OneMeshOfColouredPartsDrawsAsItsPartsInSeparateRenderers) {

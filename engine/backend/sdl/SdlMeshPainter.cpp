@@ -43,7 +43,16 @@ SDL_Vertex SdlMeshPainter::Project(Vector3 v, SDL_Color c) const {
 }
 
 void SdlMeshPainter::Emit(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, float depth) {
-    _triangles.push_back({depth, {Project(a, color), Project(b, color), Project(c, color)}});
+    // The list is as long as its room while building; it grows by doubling, in whole triangles.
+    if (_emitted + 3 > _vertices.size()) {
+        _vertices.resize(std::max<size_t>(3 * 256, _vertices.size() * 2));
+    }
+    SDL_Vertex* v = &_vertices[_emitted];
+    v[0] = Project(a, color);
+    v[1] = Project(b, color);
+    v[2] = Project(c, color);
+    _emitted += 3;
+    _depths.push_back(depth);
 }
 
 void SdlMeshPainter::Add(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, int splits) {
@@ -98,13 +107,15 @@ SDL_Color SdlMeshPainter::Veiled(SDL_Color under, SDL_Color veil) {
 }
 
 void SdlMeshPainter::Build(Application& app, int width, int height, const SDL_Color* veil) {
-    _vertices.clear();
-    _triangles.clear();
-    _order.clear();
+    _depths.clear();
+    _emitted = 0;
     Camera* camera = Camera::main();
     if (!camera || width <= 0 || height <= 0) {
+        _vertices.clear();
         return;
     }
+    // Only the room past the last frame's triangles is filled in anew.
+    _vertices.resize(_vertices.capacity());
     const Matrix4x4 view = camera->ViewMatrix();
     _near = camera->nearClipPlane;
     const float nearZ = _near;
@@ -165,52 +176,84 @@ void SdlMeshPainter::Build(Application& app, int width, int height, const SDL_Co
         }
     }
 
-    _order.resize(_triangles.size());
+    _vertices.resize(_emitted);
+    // From empty, so that the room grows to the count and no further.
+    _order.clear();
+    _order.resize(_depths.size());
     for (uint32_t i = 0; i < _order.size(); ++i) {
         _order[i] = i;
     }
     std::stable_sort(_order.begin(), _order.end(),
-                     [this](uint32_t x, uint32_t y) { return _triangles[x].depth > _triangles[y].depth; });
-    _vertices.resize(_triangles.size() * 3);
+                     [this](uint32_t x, uint32_t y) { return _depths[x] > _depths[y]; });
+    // Put the triangles in that order where they are, one cycle of the order at a time; the
+    // top bit marks a place already filled.
+    constexpr uint32_t kPlaced = 0x80000000u;
     for (size_t i = 0; i < _order.size(); ++i) {
-        const Triangle& t = _triangles[_order[i]];
-        _vertices[i * 3] = t.v[0];
-        _vertices[i * 3 + 1] = t.v[1];
-        _vertices[i * 3 + 2] = t.v[2];
+        if (_order[i] & kPlaced) {
+            continue;
+        }
+        const SDL_Vertex held[3] = {_vertices[i * 3], _vertices[i * 3 + 1], _vertices[i * 3 + 2]};
+        size_t to = i;
+        for (;;) {
+            const size_t from = _order[to];
+            _order[to] |= kPlaced;
+            const SDL_Vertex* v = from == i ? held : &_vertices[from * 3];
+            std::copy(v, v + 3, _vertices.begin() + static_cast<std::ptrdiff_t>(to * 3));
+            if (from == i) {
+                break;
+            }
+            to = from;
+        }
     }
 }
 
 void SdlMeshPainter::Draw(SDL_Renderer* renderer, size_t from, size_t to) {
-    DrawVertices(renderer, _vertices, from, to);
+    Direct direct;
+    DrawRun(renderer, from, to, direct);
 }
 
-void SdlMeshPainter::DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices,
-                                  size_t from, size_t to) {
+void SdlMeshPainter::DrawRun(SDL_Renderer* renderer, size_t from, size_t to, Direct& direct) {
     // Opaque runs are drawn without blending: the software renderer blends through a
     // temporary surface per triangle, which costs far more than the triangle itself.
     size_t start = from * 3;
-    const size_t last = std::min(to * 3, vertices.size());
-    SDL_Surface* surface = nullptr;
-    SDL_Rect clip{};
-    bool checked = false;
+    const size_t last = std::min(to * 3, _vertices.size());
     while (start < last) {
-        bool opaque = vertices[start].color.a == 255;
+        bool opaque = _vertices[start].color.a == 255;
         size_t end = start;
-        while (end < last && (vertices[end].color.a == 255) == opaque) {
+        while (end < last && (_vertices[end].color.a == 255) == opaque) {
             end += 3;
         }
-        if (opaque && !checked) {
-            checked = true;
-            surface = DrawnSurface(renderer, clip);
+        if (opaque && !direct.checked) {
+            direct.checked = true;
+            direct.surface = DrawnSurface(renderer, direct.clip);
         }
-        if (opaque && surface) {
-            FillDirect(renderer, *surface, clip, vertices.data() + start, (end - start) / 3);
+        if (opaque && direct.surface) {
+            FillDirect(renderer, *direct.surface, direct.clip, _vertices.data() + start, (end - start) / 3);
         } else {
             SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, nullptr, vertices.data() + start, static_cast<int>(end - start),
+            SDL_RenderGeometry(renderer, nullptr, _vertices.data() + start, static_cast<int>(end - start),
                                nullptr, 0);
         }
         start = end;
+    }
+}
+
+template <typename Pick> void SdlMeshPainter::DrawPicked(SDL_Renderer* renderer, size_t count, Pick pick) {
+    // The renderer draws triangle by triangle, so runs drawn one after another come out as
+    // the picked triangles drawn in one go would.
+    Direct direct;
+    size_t from = count;
+    for (size_t t = 0; t < count; ++t) {
+        const bool picked = pick(t);
+        if (picked && from == count) {
+            from = t;
+        } else if (!picked && from != count) {
+            DrawRun(renderer, from, t, direct);
+            from = count;
+        }
+    }
+    if (from != count) {
+        DrawRun(renderer, from, count, direct);
     }
 }
 
@@ -248,11 +291,14 @@ void SdlMeshPainter::FillDirect(SDL_Renderer* renderer, SDL_Surface& surface, co
 
 void SdlMeshPainter::Skip() {
     _vertices.clear();
-    _order.clear();
 }
 
 void SdlMeshPainter::Partition(int width, int height) {
     const size_t count = Count();
+    if (count > _hashes.capacity()) {
+        // Grown to the count, not to double the last one.
+        _hashes.clear();
+    }
     _hashes.resize(count);
     for (size_t t = 0; t < count; ++t) {
         uint32_t words[sizeof(SDL_Vertex) * 3 / 4];
@@ -461,16 +507,11 @@ bool SdlMeshPainter::ChangedArea(SDL_Rect& area) const {
 }
 
 void SdlMeshPainter::DrawStillIn(SDL_Renderer* renderer, const SDL_Rect& area) {
-    _selected.clear();
-    for (size_t t = 0; t < _still.size(); ++t) {
-        SDL_Rect box = Box(t);
-        if (_still[t] && SDL_HasIntersection(&box, &area)) {
-            _selected.insert(_selected.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3),
-                             _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
-        }
-    }
     SDL_RenderSetClipRect(renderer, &area);
-    DrawVertices(renderer, _selected, 0, _selected.size() / 3);
+    DrawPicked(renderer, _still.size(), [&](size_t t) {
+        const SDL_Rect box = Box(t);
+        return _still[t] && SDL_HasIntersection(&box, &area);
+    });
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
@@ -574,34 +615,21 @@ long SdlMeshPainter::MovingAreas(bool overKept, int width, int height, std::vect
 
 void SdlMeshPainter::DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, bool overKept, bool over) {
     const std::vector<uint8_t>& still = overKept ? _keptStill : _still;
-    const size_t count = Count();
-    _selected.clear();
+    SDL_RenderSetClipRect(renderer, &area);
     for (int pass = 0; pass < (over ? 2 : 1); ++pass) {
-        for (size_t t = 0; t < count; ++t) {
+        DrawPicked(renderer, Count(), [&](size_t t) {
             const bool kept = t < still.size() && still[t];
             if (kept != (pass == 0)) {
-                continue;
+                return false;
             }
-            SDL_Rect box = Box(t);
-            if (SDL_HasIntersection(&box, &area)) {
-                _selected.insert(_selected.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3),
-                                 _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
-            }
-        }
+            const SDL_Rect box = Box(t);
+            return SDL_HasIntersection(&box, &area) == SDL_TRUE;
+        });
     }
-    SDL_RenderSetClipRect(renderer, &area);
-    DrawVertices(renderer, _selected, 0, _selected.size() / 3);
 }
 
 void SdlMeshPainter::DrawSelected(SDL_Renderer* renderer, bool still) {
-    _selected.clear();
-    for (size_t t = 0; t < _still.size(); ++t) {
-        if ((_still[t] != 0) == still) {
-            _selected.insert(_selected.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3),
-                             _vertices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
-        }
-    }
-    DrawVertices(renderer, _selected, 0, _selected.size() / 3);
+    DrawPicked(renderer, _still.size(), [&](size_t t) { return (_still[t] != 0) == still; });
 }
 
 } // namespace engine

@@ -66,7 +66,7 @@ class SdlMeshPainter {
     // Draws, clipped to the area, the triangles of the picture that reach into it, then (with
     // over) those drawn over it: the scene there as drawn in full.
     void DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, bool overKept, bool over = true);
-    size_t lastTriangleCount() const { return _order.size(); }
+    size_t lastTriangleCount() const { return Count(); }
 
   private:
     // A set of triangle hashes, each looked up in about one step: they are well mixed already.
@@ -86,8 +86,16 @@ class SdlMeshPainter {
     void DrawSelected(SDL_Renderer* renderer, bool still);
     // Marks as still the triangles in the set that lie under nothing else before them.
     void Split(int width, int height, const HashSet& stillSet);
-    void DrawVertices(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, size_t from,
-                      size_t to);
+    // Where opaque triangles can be filled straight into the window's surface; looked up
+    // once for each drawing.
+    struct Direct {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect clip{};
+        bool checked = false;
+    };
+    void DrawRun(SDL_Renderer* renderer, size_t from, size_t to, Direct& direct);
+    // Draws, in order, the triangles of [0, count) that pick takes.
+    template <typename Pick> void DrawPicked(SDL_Renderer* renderer, size_t count, Pick pick);
     // Fills opaque triangles into the surface, as the renderer would.
     static void FillDirect(SDL_Renderer* renderer, SDL_Surface& surface, const SDL_Rect& clip,
                            const SDL_Vertex* vertices, size_t triangles);
@@ -96,13 +104,13 @@ class SdlMeshPainter {
     // Splits (into 4^splits pieces), clips and emits one lit view-space triangle.
     void Add(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, int splits);
 
-    struct Triangle {
-        float depth;
-        SDL_Vertex v[3];
-    };
-    std::vector<Triangle> _triangles;
-    std::vector<uint32_t> _order;
+    // This frame's triangles, three vertices each; while building, in the order made, with
+    // their depths beside them.
     std::vector<SDL_Vertex> _vertices;
+    size_t _emitted = 0;
+    std::vector<float> _depths;
+    // The depth order, worked out in Build.
+    std::vector<uint32_t> _order;
     // Each triangle's hash and whether it is still; the hashes of the still triangles in
     // order, and of the kept ones; the last frame's hashes and the kept ones as sets.
     std::vector<uint64_t> _hashes, _stillHashes, _keptHashes;
@@ -118,7 +126,6 @@ class SdlMeshPainter {
     // Screen tiles that moving triangles touch.
     std::vector<uint8_t> _tiles;
     std::vector<int> _stack;
-    std::vector<SDL_Vertex> _selected;
     std::vector<Vector3> _local;
     std::vector<Vector3> _view;
     float _near = 0.3f;
