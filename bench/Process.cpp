@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -155,24 +154,6 @@ void BM_PeakMemoryHeadless(benchmark::State& state) {
 BENCHMARK(BM_PeakMemoryHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 #if defined(PEER_SDL)
-// Level 1 from the start press to its won level-end screen, by the tutorial's and the
-// level's winning presses.
-constexpr const char* kLevelOneScript = R"(wait 3100
-button Start Level 1
-wait 1300
-cell 3 4
-wait 600
-cell 4 5
-wait 600
-cell 3 6
-wait 2500
-cell 1 1
-wait 1500
-cell 1 2
-wait 1500
-cell 1 3
-)";
-
 // 60 frames of the intro, or level 1 played to its win and its level-end screen for a while
 // (1 200 frames); the peer draws as many frames.
 void BM_PeakMemoryWindow(benchmark::State& state) {
@@ -180,14 +161,6 @@ void BM_PeakMemoryWindow(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const bool level = state.range(0) != 0;
     const std::string frames = level ? "1200" : "60";
-    const std::string script = DataDir() + "-level1.txt";
-    if (level) {
-        FILE* f = std::fopen(script.c_str(), "w");
-        if (!f || std::fputs(kLevelOneScript, f) < 0 || std::fclose(f) != 0) {
-            state.SkipWithError("cannot write the script");
-            return;
-        }
-    }
     double game = 0.0;
     double peer = 0.0;
     for (auto _ : state) {
@@ -195,7 +168,7 @@ void BM_PeakMemoryWindow(benchmark::State& state) {
         std::filesystem::remove_all(DataDir());
         std::vector<std::string> args = {STACKSERVE_BINARY, "--frames", frames, "--data-dir", DataDir()};
         if (level) {
-            args.insert(args.end(), {"--script", script});
+            args.insert(args.end(), {"--script", LEVEL_ONE_SCRIPT});
         }
         Run g = Start(args, kReadyLine);
         Check(state, g, "the windowed game did not reach the all-ready line");
@@ -207,7 +180,6 @@ void BM_PeakMemoryWindow(benchmark::State& state) {
         peer = std::max(peer, p.peakBytes);
         state.SetIterationTime(g.secondsToLine);
     }
-    std::filesystem::remove(script);
     state.counters["game_peak_MB"] = game / kMB;
     state.counters["sdl_peer_peak_MB"] = peer / kMB;
     state.counters["ratio_vs_sdl_peer"] = peer > 0.0 ? game / peer : 0.0;

@@ -52,6 +52,20 @@ class SdlRendering : public testing_support::SdlFixture {
         return go->AddComponent<T>();
     }
 
+    // A small holder at the screen's centre, turned by the angle, its images' picture kept
+    // when cached.
+    GameObject* PictureHolder(float turn, bool cached) {
+        GameObject* root = GameObject::CreateUI("Holder", &canvas->transform());
+        root->rectTransform()->SetAnchors({0, 0}, {0, 0});
+        root->rectTransform()->SetSizeDelta({10, 10});
+        root->rectTransform()->SetAnchoredPosition({270, 480});
+        root->transform().SetLocalEulerAngles({0, 0, turn});
+        if (cached) {
+            root->AddComponent<CachedPicture>();
+        }
+        return root;
+    }
+
     PixelBuffer Frame() {
         Step();
         backend->DrawFrame();
@@ -376,13 +390,7 @@ TEST_F(SdlRendering, ACachedPictureLooksAsItsImagesAndFollowsTheirChanges) {
         Image* bar;
     };
     auto make = [&](bool cached) {
-        GameObject* root = GameObject::CreateUI("Holder", &canvas->transform());
-        root->rectTransform()->SetAnchors({0, 0}, {0, 0});
-        root->rectTransform()->SetSizeDelta({10, 10});
-        root->rectTransform()->SetAnchoredPosition({270, 480});
-        if (cached) {
-            root->AddComponent<CachedPicture>();
-        }
+        GameObject* root = PictureHolder(0, cached);
         auto part = [&](Vector2 size, float turn, Color color, const Sprite* sprite) {
             GameObject* go = GameObject::CreateUI("Part", &root->transform());
             go->rectTransform()->SetSizeDelta(size);
@@ -519,14 +527,7 @@ struct Painter {
 // from a whole texture: it looks as its images drawn one by one, turned with it.
 TEST_F(SdlRendering, ATurnedPictureOfMoreThan256ColoursLooksAsItsImages) {
     auto make = [&](bool cached) {
-        GameObject* root = GameObject::CreateUI("Holder", &canvas->transform());
-        root->rectTransform()->SetAnchors({0, 0}, {0, 0});
-        root->rectTransform()->SetSizeDelta({10, 10});
-        root->rectTransform()->SetAnchoredPosition({270, 480});
-        root->transform().SetLocalEulerAngles({0, 0, 25});
-        if (cached) {
-            root->AddComponent<CachedPicture>();
-        }
+        GameObject* root = PictureHolder(25, cached);
         for (int i = 0; i < 300; ++i) {
             GameObject* go = GameObject::CreateUI("Tile", &root->transform());
             go->rectTransform()->SetSizeDelta({9, 9});
@@ -574,12 +575,7 @@ TEST_F(SdlRendering, ATurnedPictureOfMoreThan256ColoursLooksAsItsImages) {
 // one made with nothing cut.
 TEST_F(SdlRendering, ACachedPictureMadeWhileClippedIsWhole) {
     Sprite circle("Circle", SpriteShape::Circle);
-    GameObject* root = GameObject::CreateUI("Holder", &canvas->transform());
-    root->rectTransform()->SetAnchors({0, 0}, {0, 0});
-    root->rectTransform()->SetSizeDelta({10, 10});
-    root->rectTransform()->SetAnchoredPosition({270, 480});
-    root->transform().SetLocalEulerAngles({0, 0, 30});
-    root->AddComponent<CachedPicture>();
+    GameObject* root = PictureHolder(30, true);
     for (float turn : {0.0f, 50.0f}) {
         GameObject* go = GameObject::CreateUI("Part", &root->transform());
         go->rectTransform()->SetSizeDelta(turn == 0.0f ? Vector2{200, 200} : Vector2{30, 300});

@@ -372,6 +372,12 @@ bool SdlCanvasPainter::DrawTurned(Picture& picture, Vector2 origin, float c, flo
         }
         return dy;
     };
+    // The picture's point under the centre of column x of a row dy over the circle's centre.
+    auto startAt = [&](int x, float dy, int32_t& u, int32_t& v) {
+        const float dx = static_cast<float>(bx0 + x) + 0.5f - origin.x;
+        u = static_cast<int32_t>(std::lround((ox + c * dx + s * dy) * one));
+        v = static_cast<int32_t>(std::lround((oy - (c * dy - s * dx)) * one));
+    };
     // Laid straight over the window's pixels where the renderer draws there, as the copy of
     // the turned texture would lay it: no texture to fill and copy.
     SDL_Rect clip;
@@ -388,9 +394,10 @@ bool SdlCanvasPainter::DrawTurned(Picture& picture, Vector2 origin, float c, flo
             if (first >= last) {
                 continue;
             }
-            const float dx = static_cast<float>(bx0 + from) + 0.5f - origin.x;
-            auto u = static_cast<int32_t>(std::lround((ox + c * dx + s * dy) * one)) + (first - from) * du;
-            auto v = static_cast<int32_t>(std::lround((oy - (c * dy - s * dx)) * one)) + (first - from) * dv;
+            int32_t u = 0, v = 0;
+            startAt(from, dy, u, v);
+            u += (first - from) * du;
+            v += (first - from) * dv;
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
                                                     static_cast<ptrdiff_t>(by0 + y) * surface->pitch) +
                         bx0;
@@ -432,9 +439,8 @@ bool SdlCanvasPainter::DrawTurned(Picture& picture, Vector2 origin, float c, flo
         int from = 0, to = 0;
         const float dy = chord(y, from, to);
         if (from < to) {
-            const float dx = static_cast<float>(bx0 + from) + 0.5f - origin.x;
-            auto u = static_cast<int32_t>(std::lround((ox + c * dx + s * dy) * one));
-            auto v = static_cast<int32_t>(std::lround((oy - (c * dy - s * dx)) * one));
+            int32_t u = 0, v = 0;
+            startAt(from, dy, u, v);
             for (int x = from; x < to; ++x, u += du, v += dv) {
                 const auto tx = static_cast<uint32_t>(u >> 16), ty = static_cast<uint32_t>(v >> 16);
                 row[x] = tx < static_cast<uint32_t>(w) && ty < static_cast<uint32_t>(h)

@@ -43,15 +43,16 @@ SDL_Vertex SdlMeshPainter::Project(Vector3 v, SDL_Color c) const {
 }
 
 void SdlMeshPainter::Emit(Vector3 a, Vector3 b, Vector3 c, SDL_Color color, float depth) {
-    // The list is as long as its room while building; it grows by doubling, in whole triangles.
-    if (_emitted + 3 > _vertices.size()) {
+    // The list is as long as its room while building (the depths count the triangles made);
+    // it grows by doubling, in whole triangles.
+    const size_t at = _depths.size() * 3;
+    if (at + 3 > _vertices.size()) {
         _vertices.resize(std::max<size_t>(3 * 256, _vertices.size() * 2));
     }
-    SDL_Vertex* v = &_vertices[_emitted];
+    SDL_Vertex* v = &_vertices[at];
     v[0] = Project(a, color);
     v[1] = Project(b, color);
     v[2] = Project(c, color);
-    _emitted += 3;
     _depths.push_back(depth);
 }
 
@@ -108,7 +109,6 @@ SDL_Color SdlMeshPainter::Veiled(SDL_Color under, SDL_Color veil) {
 
 void SdlMeshPainter::Build(Application& app, int width, int height, const SDL_Color* veil) {
     _depths.clear();
-    _emitted = 0;
     Camera* camera = Camera::main();
     if (!camera || width <= 0 || height <= 0) {
         _vertices.clear();
@@ -176,7 +176,7 @@ void SdlMeshPainter::Build(Application& app, int width, int height, const SDL_Co
         }
     }
 
-    _vertices.resize(_emitted);
+    _vertices.resize(_depths.size() * 3);
     // From empty, so that the room grows to the count and no further.
     _order.clear();
     _order.resize(_depths.size());

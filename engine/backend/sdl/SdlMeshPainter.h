@@ -66,7 +66,6 @@ class SdlMeshPainter {
     // Draws, clipped to the area, the triangles of the picture that reach into it, then (with
     // over) those drawn over it: the scene there as drawn in full.
     void DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, bool overKept, bool over = true);
-    size_t lastTriangleCount() const { return Count(); }
 
   private:
     // A set of triangle hashes, each looked up in about one step: they are well mixed already.
@@ -107,7 +106,6 @@ class SdlMeshPainter {
     // This frame's triangles, three vertices each; while building, in the order made, with
     // their depths beside them.
     std::vector<SDL_Vertex> _vertices;
-    size_t _emitted = 0;
     std::vector<float> _depths;
     // The depth order, worked out in Build.
     std::vector<uint32_t> _order;

@@ -223,46 +223,39 @@ std::size_t HashOf(const GameObject* item, std::size_t mask) {
 }
 } // namespace
 
+std::size_t BasicPoolProvider::BusyList::Probe(const std::vector<Entry>& slots, const GameObject* item) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = HashOf(item, mask);
+    while (slots[i].item && slots[i].item != item) {
+        i = (i + 1) & mask;
+    }
+    return i;
+}
+
 BasicPoolProvider::BusyList::Entry* BasicPoolProvider::BusyList::Find(GameObject* item) const {
     if (_slots.empty()) {
         return nullptr;
     }
-    const std::size_t mask = _slots.size() - 1;
-    for (std::size_t i = HashOf(item, mask);; i = (i + 1) & mask) {
-        if (_slots[i].item == item) {
-            return &_slots[i];
-        }
-        if (!_slots[i].item) {
-            return nullptr;
-        }
-    }
+    Entry& entry = _slots[Probe(_slots, item)];
+    return entry.item ? &entry : nullptr;
 }
 
 BasicPoolProvider::BusyList::Entry& BasicPoolProvider::BusyList::FindOrAdd(GameObject* item) const {
     if ((_entries + 1) * 2 > _slots.size()) {
         std::vector<Entry> old(std::max<std::size_t>(16, _slots.size() * 2));
         old.swap(_slots);
-        const std::size_t mask = _slots.size() - 1;
         for (const Entry& entry : old) {
             if (entry.item) {
-                std::size_t i = HashOf(entry.item, mask);
-                while (_slots[i].item) {
-                    i = (i + 1) & mask;
-                }
-                _slots[i] = entry;
+                _slots[Probe(_slots, entry.item)] = entry;
             }
         }
     }
-    const std::size_t mask = _slots.size() - 1;
-    std::size_t i = HashOf(item, mask);
-    while (_slots[i].item && _slots[i].item != item) {
-        i = (i + 1) & mask;
-    }
-    if (!_slots[i].item) {
-        _slots[i].item = item;
+    Entry& entry = _slots[Probe(_slots, item)];
+    if (!entry.item) {
+        entry.item = item;
         ++_entries;
     }
-    return _slots[i];
+    return entry;
 }
 
 const PoolData* BasicPoolProvider::FindDeclaration(const std::string& poolId) const {

@@ -67,6 +67,8 @@ class BasicPoolProvider final : public IPoolProvider {
         void Compact() const;
         // Open addressing in one array: a restart looks up every object, and chained
         // nodes would miss the cache on each.
+        // Where item's entry is in slots, or the free slot where it would go.
+        static std::size_t Probe(const std::vector<Entry>& slots, const engine::GameObject* item);
         Entry* Find(engine::GameObject* item) const;
         Entry& FindOrAdd(engine::GameObject* item) const;
 
